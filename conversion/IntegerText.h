@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace merrowin {
+
+// Reads a number typed in the window: leading spaces, one optional sign, decimal digits or
+// hexadecimal digits after "$", "x", "X", "0x" or "0X", nothing after the digits. Eight
+// significant hex digits are a two's-complement pattern. Anything else fails with
+// "'%s' is not a valid integer value".
+std::int32_t ParseIntegerText(std::string_view text);
+
+// Plain decimal, "-" before a negative value.
+std::string IntegerText(std::int32_t value);
+
+}  // namespace merrowin

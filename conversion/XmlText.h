@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace merrowin {
+
+// Appends UTF-8 `text` so that it stays character data: "&", "<" and ">" become entities,
+// characters XML 1.0 forbids (C0 controls but tab, line feed and carriage return, U+FFFE,
+// U+FFFF, lone surrogates) become U+FFFD. Bytes that are no UTF-8 pass unchanged; the
+// writer replaces them.
+void AppendXmlText(std::string& out, std::string_view text);
+
+}  // namespace merrowin

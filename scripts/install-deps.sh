@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs everything the build, the tests, the window and the benchmarks need, from Debian's
+# packages only. Safe to run again: apt skips what is already there.
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config git
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libgsf-1-dev libglib2.0-dev libexpat1-dev
+  clang libclang-rt-14-dev
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
+  libemf2svg-dev libwmf-dev fonts-urw-base35
+  fonts-arphic-uming
+  python3-xlwt python3-xlrd
+  xvfb xauth imagemagick libxml2-utils
+  gdal-bin time gnuplot-nox
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

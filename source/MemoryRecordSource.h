@@ -1,0 +1,84 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "source/LocaleFormats.h"
+#include "source/RecordSource.h"
+#include "source/Value.h"
+
+namespace merrowin {
+
+// A record source held in memory: the table the workbook reader fills and the preview grid
+// edits. Edits apply to the current record and stay pending until posted; moving the cursor
+// posts them, opening or closing drops them.
+class MemoryRecordSource final : public RecordSource {
+ public:
+  // `name` prefixes the closed-source failure ("name: …"); empty means no prefix.
+  explicit MemoryRecordSource(std::string name = {});
+
+  // Replaces whatever was open by the given fields and row-major cells, first record current.
+  // cells.size() must be a multiple of fieldNames.size().
+  void Open(std::vector<std::string> fieldNames, std::vector<Value> cells);
+  // Drops everything, pending edit included.
+  void Close();
+  bool IsOpen() const { return open_; }
+  const std::string& Name() const { return name_; }
+
+  // The formats that value texts follow.
+  void SetLocaleFormats(LocaleFormats formats) { formats_ = std::move(formats); }
+  const LocaleFormats& Formats() const { return formats_; }
+
+  int FieldCount() const override;
+  std::string FieldDisplayName(int field) const override;
+  std::string FieldText(int field) const override;
+  std::string FieldCoordinateText(int field) const override;
+  int RecordCount() const override;
+  void MoveFirst() override;
+  void MoveNext() override;
+
+  // The current record, −1 when closed or without records.
+  int CurrentRecord() const;
+  // Completes an open edit, then makes `record` current (clamped to the records there are).
+  void MoveTo(int record);
+  // The value of any cell, a pending edit included, without moving the cursor.
+  const Value& CellValue(int record, int field) const;
+  // Value text of any cell, as FieldText would give it with that record current.
+  std::string CellText(int record, int field) const;
+
+  // Changes a field of the current record; opens an edit when none is open.
+  void SetFieldValue(int field, Value value);
+  // Opens an edit on a new empty record after the last one and makes it current; it is
+  // dropped when completed untouched.
+  void AppendRecord();
+  // Saves a changed pending edit, drops an untouched one.
+  void Post();
+  // Drops the pending edit.
+  void Cancel();
+  bool Editing() const { return edit_.has_value(); }
+  // Deletes the current record (dropping its edit); the next one, or else the new last one,
+  // becomes current.
+  void DeleteRecord();
+
+ private:
+  struct PendingEdit {
+    std::vector<Value> values;
+    bool appended = false;
+    bool changed = false;
+  };
+
+  void RequireOpen() const;
+  void RequireField(int field) const;
+  const Value& CurrentValue(int field) const;
+
+  std::string name_;
+  LocaleFormats formats_;
+  bool open_ = false;
+  std::vector<std::string> fieldNames_;
+  std::vector<Value> cells_;  // row-major, fieldNames_.size() per record
+  int current_ = -1;
+  std::optional<PendingEdit> edit_;
+};
+
+}  // namespace merrowin

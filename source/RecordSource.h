@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace merrowin {
+
+// Ordered, named fields and a cursor over records whose values are read as text.
+class RecordSource {
+ public:
+  virtual ~RecordSource() = default;
+
+  // Number of fields; 0 while closed.
+  virtual int FieldCount() const = 0;
+  // The field's display name; fails with the index error outside 0 … FieldCount() − 1.
+  virtual std::string FieldDisplayName(int field) const = 0;
+  // The value text of the field in the current record; fails like FieldDisplayName.
+  virtual std::string FieldText(int field) const = 0;
+  // Like FieldText, but numbers and amounts always with "." as decimal separator, as
+  // coordinates must be written whatever the locale.
+  virtual std::string FieldCoordinateText(int field) const = 0;
+  // Number of records; fails on a closed source.
+  virtual int RecordCount() const = 0;
+  // Completes an open edit, then makes the first record current; fails on a closed source.
+  virtual void MoveFirst() = 0;
+  // Completes an open edit, then moves on; the last record stays current at the end.
+  virtual void MoveNext() = 0;
+};
+
+}  // namespace merrowin
