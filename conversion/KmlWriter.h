@@ -1,9 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace merrowin {
+
+namespace detail {
+// UTF-16 code units converted and written per write call.
+inline constexpr std::size_t kWriteChunkUnits = 32768;
+}  // namespace detail
 
 // Writes the UTF-8 document as UTF-16LE with a byte-order mark. A regular file is replaced
 // atomically (a temporary beside it, flushed, renamed over it), so a failure leaves the old

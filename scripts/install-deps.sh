@@ -14,6 +14,7 @@ packages=(
   python3-xlwt python3-xlrd
   xvfb xauth imagemagick libxml2-utils
   gdal-bin time gnuplot-nox
+  locales
 )
 
 missing=()
@@ -25,3 +26,12 @@ if ((${#missing[@]})); then
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# The tests compare value texts under locales that write numbers and dates differently.
+for wanted in de_DE.UTF-8 zh_CN.UTF-8 en_US.UTF-8; do
+  if ! locale -a 2>/dev/null | grep -qix "${wanted/UTF-8/utf8}"; then
+    sed -i "s/^# *\(${wanted} UTF-8\)/\1/" /etc/locale.gen
+    need_locale_gen=1
+  fi
+done
+if [[ -n "${need_locale_gen:-}" ]]; then locale-gen >/dev/null; fi

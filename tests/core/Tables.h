@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "source/MemoryRecordSource.h"
+
+namespace merrowin::testing {
+
+// An open source of the given fields and rows (row-major).
+inline void Fill(MemoryRecordSource& source, std::vector<std::string> names,
+                 std::vector<std::vector<Value>> rows) {
+  std::vector<Value> cells;
+  for (auto& row : rows) {
+    row.resize(names.size());
+    for (auto& value : row) cells.push_back(std::move(value));
+  }
+  source.Open(std::move(names), std::move(cells));
+}
+
+}  // namespace merrowin::testing

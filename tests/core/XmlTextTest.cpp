@@ -1,0 +1,39 @@
+#include "conversion/XmlText.h"
+
+#include <gtest/gtest.h>
+
+namespace merrowin {
+namespace {
+
+TEST(XmlText, KeepsCellTextCharacterData) {
+  struct Row {
+    const char* name;
+    std::string text;
+    std::string expected;
+  };
+  const std::string fffd = "\xEF\xBF\xBD";
+  const Row rows[] = {
+      {"plain text unchanged", "北京 Beijing\t1\r\n2", "北京 Beijing\t1\r\n2"},
+      {"markup characters", "a&b<c>d", "a&amp;b&lt;c&gt;d"},
+      {"element injection", "</name><x/>", "&lt;/name&gt;&lt;x/&gt;"},
+      {"entity stays literal", "&amp;", "&amp;amp;"},
+      {"quotes untouched", "say \"hi\" 'x'", "say \"hi\" 'x'"},
+      {"forbidden controls", std::string("a\x01" "b\x0B\x0C\x1F" "c", 7) + std::string(1, '\0'),
+       "a" + fffd + "b" + fffd + fffd + fffd + "c" + fffd},
+      {"U+FFFE and U+FFFF", "x\xEF\xBF\xBEy\xEF\xBF\xBF", "x" + fffd + "y" + fffd},
+      {"U+FFFD itself stays", "\xEF\xBF\xBD", fffd},
+      {"U+FFEF stays", "\xEF\xBF\xAF", "\xEF\xBF\xAF"},
+      {"lone surrogates", "a\xED\xA0\x80" "b\xED\xBF\xBF", "a" + fffd + "b" + fffd},
+      {"astral character stays", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+      {"invalid UTF-8 left for the writer", "\xFF\xC3", "\xFF\xC3"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string out = "prefix:";
+    AppendXmlText(out, row.text);
+    EXPECT_EQ(out, "prefix:" + row.expected);
+  }
+}
+
+}  // namespace
+}  // namespace merrowin
