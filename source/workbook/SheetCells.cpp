@@ -125,8 +125,7 @@ void CellCollector::Read(Record& record) {
       return Add(row, column, globals_.sharedStrings[index], offset);
     }
     case rec::Label: case rec::RString: {
-      ContinuedReader reader(record);  // `body` has passed row, column and XF
-      reader.Skip(6);
+      ContinuedReader reader(record);  // starts where `body` stands, after row, column and XF
       std::string text = ReadText(reader, 2, globals_.encoding);
       Require(reader.Ok(), "a text cell is cut short", reader.Offset());
       return Add(row, column, std::move(text), offset);
