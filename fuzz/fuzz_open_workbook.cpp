@@ -1,0 +1,20 @@
+// Feeds arbitrary bytes to the workbook reader, as if they were an .xls file on disk.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "source/Failure.h"
+#include "source/workbook/WorkbookReader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  merrowin::MemoryRecordSource source("mainCore");
+  try {
+    merrowin::detail::OpenWorkbookBytes(source, std::as_bytes(std::span(data, size)), "fuzz.xls");
+    // Every value must also turn into text.
+    for (int record = 0; record < source.RecordCount(); ++record) {
+      for (int field = 0; field < source.FieldCount(); ++field) source.CellText(record, field);
+    }
+  } catch (const merrowin::Failure&) {
+  }
+  return 0;
+}
