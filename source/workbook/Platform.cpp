@@ -76,7 +76,17 @@ std::string ConvertWithReplacement(const gchar* text, gssize length, const char*
 
 ContainerStream ReadWorkbookStream(std::span<const std::byte> file) {
   static std::once_flag initialised;
-  std::call_once(initialised, [] { gsf_init(); });
+  std::call_once(initialised, [] {
+    gsf_init();
+    // libgsf logs what it finds wrong with a damaged container; the caller reports it instead.
+    constexpr auto levels = static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING |
+                                                        G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_INFO |
+                                                        G_LOG_LEVEL_DEBUG);
+    for (const char* domain : {"libgsf", "libgsf:msole", "libgsf:utils"}) {
+      g_log_set_handler(domain, levels, [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {},
+                        nullptr);
+    }
+  });
 
   ContainerStream result;
   GObjectPtr<GsfInput> input(gsf_input_memory_new(
