@@ -63,23 +63,7 @@ std::string WorksheetList(const std::vector<SheetEntry>& sheets) {
   return list;
 }
 
-Table ReadTable(std::span<const std::byte> file, const std::string& path) {
-  const ContainerStream container = ReadWorkbookStream(file);
-  switch (container.status) {
-    case ContainerStatus::Ok:
-      break;
-    case ContainerStatus::Unreadable:
-      Fail(path, " is damaged: its workbook stream cannot be read");
-    case ContainerStatus::NotOle2:
-      if (IsOlderExcel(file)) {
-        Fail(path, " is in an older Excel format (Excel 4.0 or earlier); "
-                   "save it as an Excel 97–2003 workbook first");
-      }
-      [[fallthrough]];
-    case ContainerStatus::NoBiffStream:
-      Fail(path, " is not an Excel 97–2003 workbook");
-  }
-  const std::span<const std::byte> stream(container.bytes);
+Table ReadStreamTable(std::span<const std::byte> stream, const std::string& path) {
   try {
     const WorkbookGlobals globals = ReadGlobals(stream);
     if (globals.status == GlobalsStatus::NotWorkbook) {
@@ -98,13 +82,43 @@ Table ReadTable(std::span<const std::byte> file, const std::string& path) {
   }
 }
 
+Table ReadFileTable(std::span<const std::byte> file, const std::string& path) {
+  const ContainerStream container = ReadWorkbookStream(file);
+  switch (container.status) {
+    case ContainerStatus::Ok:
+      break;
+    case ContainerStatus::Unreadable:
+      Fail(path, " is damaged: its workbook stream cannot be read");
+    case ContainerStatus::NotOle2:
+      if (IsOlderExcel(file)) {
+        Fail(path, " is in an older Excel format (Excel 4.0 or earlier); "
+                   "save it as an Excel 97–2003 workbook first");
+      }
+      [[fallthrough]];
+    case ContainerStatus::NoBiffStream:
+      Fail(path, " is not an Excel 97–2003 workbook");
+  }
+  return ReadStreamTable(container.bytes, path);
+}
+
+// Closes first, so that a failure leaves the source closed rather than half-filled.
+template <typename Read>
+void OpenWith(MemoryRecordSource& source, Read read) {
+  source.Close();
+  Table table = read();
+  source.Open(std::move(table.fieldNames), std::move(table.cells));
+}
+
 }  // namespace
 
 void OpenWorkbookBytes(MemoryRecordSource& source, std::span<const std::byte> file,
                        const std::string& path) {
-  source.Close();
-  Table table = ReadTable(file, path);
-  source.Open(std::move(table.fieldNames), std::move(table.cells));
+  OpenWith(source, [&] { return ReadFileTable(file, path); });
+}
+
+void OpenWorkbookStream(MemoryRecordSource& source, std::span<const std::byte> stream,
+                        const std::string& path) {
+  OpenWith(source, [&] { return ReadStreamTable(stream, path); });
 }
 
 }  // namespace detail
