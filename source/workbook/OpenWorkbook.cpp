@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -16,6 +18,8 @@ namespace merrowin {
 namespace detail {
 namespace {
 
+// Compound files of version 3, which Excel 97–2003 writes, cannot exceed 2 GiB.
+constexpr std::uintmax_t kLargestWorkbook = std::uintmax_t{1} << 31;
 constexpr std::uint16_t kBof2 = 0x0009, kBof3 = 0x0209, kBof4 = 0x0409, kBiff5 = 0x0500;
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
@@ -34,12 +38,18 @@ std::vector<std::byte> ReadFile(const std::string& path) {
                                                         &std::fclose);
   if (!file) cannotOpen(errno);
   std::vector<std::byte> bytes;
+  // The size is only a hint (the file may change while it is read), so it just saves copies.
+  std::error_code sizeError;
+  const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+  if (!sizeError) bytes.reserve(static_cast<std::size_t>(std::min(size, kLargestWorkbook + 1)));
   std::byte buffer[64 * 1024];
   std::size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+  while (bytes.size() <= kLargestWorkbook &&
+         (count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
     bytes.insert(bytes.end(), buffer, buffer + count);
   }
   if (std::ferror(file.get())) cannotOpen(errno != 0 ? errno : EIO);
+  if (bytes.size() > kLargestWorkbook) Fail(path, " is not an Excel 97–2003 workbook");
   return bytes;
 }
 

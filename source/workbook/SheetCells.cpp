@@ -8,11 +8,17 @@ namespace merrowin::detail {
 namespace {
 
 constexpr std::uint16_t kLastColumn = 255;
+// An RK record: header, row, column, XF and a 4-byte number. A MULRK holds a cell in 6 bytes,
+// so the estimate can fall short, but only for workbooks made almost entirely of them.
+constexpr std::size_t kSmallestCellRecord = 14;
 
 // Turns the cell records of one worksheet into sparse cells.
 class CellCollector {
  public:
-  explicit CellCollector(const WorkbookGlobals& globals) : globals_(globals) {}
+  // `sheetBytes` bounds how many cells the records can hold.
+  CellCollector(const WorkbookGlobals& globals, std::size_t sheetBytes) : globals_(globals) {
+    cells_.reserve(sheetBytes / kSmallestCellRecord);
+  }
 
   void Read(Record& record);
   std::vector<SparseCell> Take() { return std::move(cells_); }
@@ -171,7 +177,7 @@ std::vector<SparseCell> ReadSheetCells(std::span<const std::byte> stream, std::u
   Record record;
   Require(records.Next(record) && record.type == rec::Bof,
           "a worksheet does not start where the workbook says", offset);
-  CellCollector collector(globals);
+  CellCollector collector(globals, stream.size() - offset);
   // Charts and other embedded substreams nest their own BOF … EOF; their records are not ours.
   int depth = 0;
   while (records.Next(record)) {

@@ -11,9 +11,13 @@ namespace merrowin::detail {
 Table BuildTable(std::vector<SparseCell> cells) {
   Table table;
   if (cells.empty()) return table;
-  std::stable_sort(cells.begin(), cells.end(), [](const SparseCell& a, const SparseCell& b) {
+  const auto before = [](const SparseCell& a, const SparseCell& b) {
     return a.row != b.row ? a.row < b.row : a.column < b.column;
-  });
+  };
+  // Writers store cells in order; sort only the rare workbook that does not.
+  if (!std::is_sorted(cells.begin(), cells.end(), before)) {
+    std::stable_sort(cells.begin(), cells.end(), before);
+  }
   std::size_t firstColumn = cells.front().column;
   std::size_t lastColumn = firstColumn;
   for (const SparseCell& cell : cells) {
