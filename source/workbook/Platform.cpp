@@ -39,6 +39,7 @@ const char* CharsetOf(std::uint16_t codePage) {
     case 367: return "ASCII";
     case 1200: case 32769: return "CP1252";  // 1200 cannot hold 8-bit text; 32769 is 1252
     case 10000: case 32768: return "MACINTOSH";
+    case 65001: return "UTF-8";
     default: return nullptr;
   }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,20 @@ TEST(OpenWorkbook, Failures) {
     EXPECT_FALSE(source.IsOpen());  // what was open before is closed, nothing half-filled
     EXPECT_EQ(source.FieldCount(), 0);
   }
+}
+
+// Under the GUI the C library follows the user's locale; the system's reason stays English.
+TEST(OpenWorkbook, SystemReasonIsEnglishUnderAnyLocale) {
+  if (std::setlocale(LC_ALL, "zh_CN.UTF-8") == nullptr) GTEST_SKIP() << "no zh_CN.UTF-8 locale";
+  MemoryRecordSource source("mainCore");
+  std::string message;
+  try {
+    OpenWorkbook(source, "/nonexistent/place.xls");
+  } catch (const Failure& failure) {
+    message = failure.what();
+  }
+  std::setlocale(LC_ALL, "C");
+  EXPECT_EQ(message, "Cannot open workbook \"/nonexistent/place.xls\": No such file or directory");
 }
 
 std::vector<std::byte> Bytes(std::initializer_list<int> values) {
