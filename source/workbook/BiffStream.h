@@ -61,12 +61,14 @@ class ContinuedReader {
   // Reads `record` and its continuations.
   explicit ContinuedReader(const Record& record) : part_(record.body), rest_(record.rest) {}
 
+  // Fixed-size fields and skipped bytes, read byte-wise across record boundaries.
   std::uint8_t U8();
   std::uint16_t U16Le();
   std::uint32_t U32Le();
   void Skip(std::size_t count);
   // True when the record and all its continuations have been read.
   bool AtEnd();
+  // True while every read so far fitted.
   bool Ok() const { return ok_; }
   // Where the first failing read began, or the current position.
   std::size_t Offset() const { return ok_ ? part_.Offset() : failOffset_; }

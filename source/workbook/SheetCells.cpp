@@ -36,6 +36,20 @@ class CellCollector {
   std::optional<std::pair<std::uint16_t, std::uint16_t>> pendingText_;
 };
 
+// The text of a BIFF error code, such as "#DIV/0!".
+const char* ErrorText(std::uint8_t code) {
+  switch (code) {
+    case 0x00: return "#NULL!";
+    case 0x07: return "#DIV/0!";
+    case 0x0F: return "#VALUE!";
+    case 0x17: return "#REF!";
+    case 0x1D: return "#NAME?";
+    case 0x24: return "#NUM!";
+    default: return "#N/A";  // 0x2A and codes Excel does not define
+  }
+}
+
+// An RK value: a 30-bit integer or the top 30 bits of a double, optionally divided by 100.
 double RkNumber(std::uint32_t rk) {
   double number = (rk & 0x02) != 0
                       ? static_cast<double>(static_cast<std::int32_t>(rk) >> 2)
@@ -157,18 +171,6 @@ void CellCollector::Read(Record& record) {
 }
 
 }  // namespace
-
-const char* ErrorText(std::uint8_t code) {
-  switch (code) {
-    case 0x00: return "#NULL!";
-    case 0x07: return "#DIV/0!";
-    case 0x0F: return "#VALUE!";
-    case 0x17: return "#REF!";
-    case 0x1D: return "#NAME?";
-    case 0x24: return "#NUM!";
-    default: return "#N/A";  // 0x2A and codes Excel does not define
-  }
-}
 
 std::vector<SparseCell> ReadSheetCells(std::span<const std::byte> stream, std::uint32_t offset,
                                        const WorkbookGlobals& globals) {

@@ -21,7 +21,4 @@ struct SparseCell {
 std::vector<SparseCell> ReadSheetCells(std::span<const std::byte> stream, std::uint32_t offset,
                                        const WorkbookGlobals& globals);
 
-// The text of a BIFF error code, such as "#DIV/0!".
-const char* ErrorText(std::uint8_t code);
-
 }  // namespace merrowin::detail
