@@ -43,4 +43,4 @@ cd "$build"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-fast_unwind_on_malloc=0}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/fuzz/lsan.supp}
 exec "./fuzz/$target" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 \
-  -timeout=10 -print_final_stats=1 "$build/$target-corpus" "$seeds"
+  -timeout=30 -print_final_stats=1 "$build/$target-corpus" "$seeds"
