@@ -1,4 +1,6 @@
-// Feeds arbitrary bytes to the workbook reader, as if they were an .xls file on disk.
+// Feeds arbitrary bytes to the workbook reader: as an .xls file on disk, or (built with
+// MERROWIN_FUZZ_STREAM) as the workbook stream inside one, to reach the record parser
+// without first getting through the OLE2 container.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,8 +11,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   merrowin::MemoryRecordSource source("mainCore");
+  const auto bytes = std::as_bytes(std::span(data, size));
   try {
-    merrowin::detail::OpenWorkbookBytes(source, std::as_bytes(std::span(data, size)), "fuzz.xls");
+#ifdef MERROWIN_FUZZ_STREAM
+    merrowin::detail::OpenWorkbookStream(source, bytes, "fuzz.xls");
+#else
+    merrowin::detail::OpenWorkbookBytes(source, bytes, "fuzz.xls");
+#endif
     // Values must also turn into text; a sparse sheet can span 65,535 × 256 cells, so only
     // the first records are read, or a run would take seconds.
     for (int record = 0; record < std::min(source.RecordCount(), 50); ++record) {
