@@ -6,16 +6,8 @@
 
 namespace merrowin {
 
-void RunConversion(const ConversionSettings& settings, RecordSource& source,
-                   MessageSink& messages) {
-  // The widths are read before the paths are tested: a bad width is reported first.
-  const std::int32_t fieldWidth = ParseIntegerText(settings.fieldWidth);
-  const std::int32_t contentWidth = ParseIntegerText(settings.contentWidth);
-  if (settings.workbookPath.empty() || settings.outputPath.empty()) {
-    messages.ShowInfoMessage(std::string(kEmptyPathsMessage));
-    return;
-  }
-
+std::string BuildConversionDocument(const ConversionSettings& settings, std::int32_t fieldWidth,
+                                    std::int32_t contentWidth, RecordSource& source) {
   source.MoveFirst();
   const int recordCount = source.RecordCount();
   std::string placemarks;
@@ -34,7 +26,20 @@ void RunConversion(const ConversionSettings& settings, RecordSource& source,
     placemarks += placemark;
     source.MoveNext();
   }
-  WriteKmlFile(BuildDocument(std::move(placemarks)), settings.outputPath);
+  return BuildDocument(std::move(placemarks));
+}
+
+void RunConversion(const ConversionSettings& settings, RecordSource& source,
+                   MessageSink& messages) {
+  // The widths are read before the paths are tested: a bad width is reported first.
+  const std::int32_t fieldWidth = ParseIntegerText(settings.fieldWidth);
+  const std::int32_t contentWidth = ParseIntegerText(settings.contentWidth);
+  if (settings.workbookPath.empty() || settings.outputPath.empty()) {
+    messages.ShowInfoMessage(std::string(kEmptyPathsMessage));
+    return;
+  }
+  WriteKmlFile(BuildConversionDocument(settings, fieldWidth, contentWidth, source),
+               settings.outputPath);
   messages.ShowInfoMessage(std::string(kCompletionMessage));
 }
 

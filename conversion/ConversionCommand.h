@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "conversion/Messages.h"
@@ -17,6 +18,12 @@ struct ConversionSettings {
   std::string workbookPath;
   std::string outputPath;
 };
+
+// The document text of every record from the first on, as the conversion writes it; the
+// widths are already parsed, the field count is parsed per record. Leaves the last record
+// current; failures propagate as Failure.
+std::string BuildConversionDocument(const ConversionSettings& settings, std::int32_t fieldWidth,
+                                    std::int32_t contentWidth, RecordSource& source);
 
 // One whole conversion: every record of `source` becomes a placemark, the document is written
 // to the output path and the completion message shown. Empty paths get the information

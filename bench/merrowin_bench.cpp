@@ -1,0 +1,141 @@
+// The conversion's stages over one generated workbook, each measured on its own, and the
+// whole command. Measures only: the figures are judged in bench/RESULTS.md, never here.
+//
+//   merrowin_bench [--workbook=PATH] [Google Benchmark options]
+//
+// PATH defaults to the largest workbook the build generates; without it the program exits
+// with 77, which ctest reports as skipped.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conversion/ConversionCommand.h"
+#include "conversion/IntegerText.h"
+#include "conversion/KmlWriter.h"
+#include "source/LocaleFormats.h"
+#include "source/Workbook.h"
+
+namespace merrowin {
+namespace {
+
+constexpr int kSkipped = 77;
+
+std::string& WorkbookPath() {
+  static std::string path = MERROWIN_BENCH_WORKBOOK;
+  return path;
+}
+
+// The output goes beside the workbook, on the disk the build uses, not into memory.
+std::string OutputPath() { return WorkbookPath() + ".bench.kml"; }
+
+// Discards the information messages; the conversion's result is the file.
+class NoMessages : public MessageSink {
+ public:
+  void ShowInfoMessage(const std::string&) override {}
+};
+
+// The source and settings as merrowin-cli has them right before converting.
+struct OpenedWorkbook {
+  MemoryRecordSource source{"mainCore"};
+  ConversionSettings settings;
+
+  OpenedWorkbook() {
+    source.SetLocaleFormats(ReadLocaleFormats());
+    OpenWorkbook(source, WorkbookPath());
+    settings.workbookPath = WorkbookPath();
+    settings.outputPath = OutputPath();
+    settings.fieldCount = IntegerText(source.FieldCount());
+  }
+
+  std::string Document() {
+    return BuildConversionDocument(settings, ParseIntegerText(settings.fieldWidth),
+                                   ParseIntegerText(settings.contentWidth), source);
+  }
+};
+
+// Opened once for all benchmarks that start from an open workbook.
+OpenedWorkbook& Opened() {
+  static OpenedWorkbook opened;
+  return opened;
+}
+
+void BM_OpenWorkbook(benchmark::State& state) {
+  MemoryRecordSource source("mainCore");
+  source.SetLocaleFormats(ReadLocaleFormats());
+  for (auto _ : state) {
+    OpenWorkbook(source, WorkbookPath());
+    benchmark::DoNotOptimize(source.RecordCount());
+  }
+  state.counters["records"] = source.RecordCount();
+  state.SetBytesProcessed(state.iterations() *
+                          static_cast<std::int64_t>(std::filesystem::file_size(WorkbookPath())));
+}
+
+void BM_BuildDocument(benchmark::State& state) {
+  OpenedWorkbook& opened = Opened();
+  std::size_t size = 0;
+  for (auto _ : state) {
+    const std::string document = opened.Document();
+    size = document.size();
+    benchmark::DoNotOptimize(document.data());
+  }
+  state.counters["records"] = opened.source.RecordCount();
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
+}
+
+void BM_WriteKmlFile(benchmark::State& state) {
+  const std::string document = Opened().Document();
+  for (auto _ : state) WriteKmlFile(document, OutputPath());
+  state.SetBytesProcessed(state.iterations() *
+                          static_cast<std::int64_t>(std::filesystem::file_size(OutputPath())));
+  std::filesystem::remove(OutputPath());
+}
+
+void BM_RunConversion(benchmark::State& state) {
+  OpenedWorkbook& opened = Opened();
+  NoMessages messages;
+  for (auto _ : state) RunConversion(opened.settings, opened.source, messages);
+  state.counters["records"] = opened.source.RecordCount();
+  state.SetBytesProcessed(state.iterations() *
+                          static_cast<std::int64_t>(std::filesystem::file_size(OutputPath())));
+  std::filesystem::remove(OutputPath());
+}
+
+// Writing waits for the disk (the writer flushes), so wall time is what the user sees.
+BENCHMARK(BM_OpenWorkbook)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteKmlFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RunConversion)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace merrowin
+
+int main(int argc, char** argv) {
+  constexpr std::string_view kWorkbookOption = "--workbook=";
+  std::vector<char*> rest;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument.starts_with(kWorkbookOption)) {
+      merrowin::WorkbookPath() = argument.substr(kWorkbookOption.size());
+    } else {
+      rest.push_back(argv[i]);
+    }
+  }
+  if (!std::filesystem::is_regular_file(merrowin::WorkbookPath())) {
+    std::cerr << "merrowin_bench: skipped, no workbook at " << merrowin::WorkbookPath()
+              << " (the build makes it with /usr/bin/python3 and python3-xlwt; or pass "
+                 "--workbook=PATH)\n";
+    return merrowin::kSkipped;
+  }
+  int restCount = static_cast<int>(rest.size());
+  benchmark::Initialize(&restCount, rest.data());
+  if (benchmark::ReportUnrecognizedArguments(restCount, rest.data())) return 1;
+  benchmark::AddCustomContext("workbook", merrowin::WorkbookPath());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
