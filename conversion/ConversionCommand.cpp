@@ -3,6 +3,7 @@
 #include "conversion/IntegerText.h"
 #include "conversion/KmlBuilder.h"
 #include "conversion/KmlWriter.h"
+#include "source/LargeBuffer.h"
 
 namespace merrowin {
 
@@ -21,7 +22,7 @@ std::string BuildConversionDocument(const ConversionSettings& settings, std::int
     if (record == 0) {
       // Room for all records like the first, so the text is not copied as it grows; pages
       // reserved but never touched cost no memory.
-      placemarks.reserve(placemark.size() * static_cast<std::size_t>(recordCount) * 2 + 256);
+      ReserveLarge(placemarks, placemark.size() * static_cast<std::size_t>(recordCount) * 2 + 256);
     }
     placemarks += placemark;
     source.MoveNext();

@@ -67,11 +67,13 @@ void WriteAll(int fd, const char* data, std::size_t size) {
 // Decodes UTF-8 and writes UTF-16LE in chunks; malformed input becomes U+FFFD, one per
 // maximal invalid subsequence.
 void WriteUtf16Le(int fd, std::string_view text) {
-  std::vector<char> buffer;
-  buffer.reserve(2 * detail::kWriteChunkUnits + 4);
+  // Room for a whole chunk and one surrogate pair beyond it; stores need no bounds checks.
+  std::vector<char> buffer(2 * detail::kWriteChunkUnits + 4);
+  std::size_t used = 0;
   auto putUnit = [&](std::uint32_t unit) {
-    buffer.push_back(static_cast<char>(unit & 0xFF));
-    buffer.push_back(static_cast<char>(unit >> 8));
+    buffer[used] = static_cast<char>(unit & 0xFF);
+    buffer[used + 1] = static_cast<char>(unit >> 8);
+    used += 2;
   };
   auto put = [&](std::uint32_t codePoint) {
     if (codePoint >= 0x10000) {
@@ -81,9 +83,9 @@ void WriteUtf16Le(int fd, std::string_view text) {
     } else {
       putUnit(codePoint);
     }
-    if (buffer.size() >= 2 * detail::kWriteChunkUnits) {
-      WriteAll(fd, buffer.data(), buffer.size());
-      buffer.clear();
+    if (used >= 2 * detail::kWriteChunkUnits) {
+      WriteAll(fd, buffer.data(), used);
+      used = 0;
     }
   };
 
@@ -124,7 +126,7 @@ void WriteUtf16Le(int fd, std::string_view text) {
     put(valid ? codePoint : 0xFFFD);
     i = next;
   }
-  if (!buffer.empty()) WriteAll(fd, buffer.data(), buffer.size());
+  if (used > 0) WriteAll(fd, buffer.data(), used);
 }
 
 void WriteDocument(int fd, std::string_view document) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace merrowin {
 namespace {
@@ -84,6 +85,33 @@ std::string TimeText(std::int64_t millisecondOfDay, const LocaleFormats& formats
   return formats.designatorFirst ? designator + " " + text : text + " " + designator;
 }
 
+// The significant digits of `magnitude` in scientific notation (shortest form when
+// `precision` is negative) and the exponent of the first digit.
+void ScientificDigits(double magnitude, int precision, std::string& digits, int& exponent) {
+  char buffer[64];
+  const auto written =
+      precision < 0
+          ? std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific)
+          : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                          precision);
+  const std::string_view scientific(buffer, static_cast<std::size_t>(written.ptr - buffer));
+  const std::size_t e = scientific.find('e');
+  digits.assign(1, scientific[0]);
+  if (e > 1) digits.append(scientific.substr(2, e - 2));
+  const std::size_t sign = e + 1;
+  const char* first = scientific.data() + sign + (scientific[sign] == '+' ? 1 : 0);
+  std::from_chars(first, scientific.data() + scientific.size(), exponent);
+}
+
+// The shortest digits that read back as `magnitude`, when there are at most 15 of them. For
+// a normal number the exact value is then within 1.2 units of the 16th digit of them, so
+// rounding it to 15 digits gives these same digits without the slower exact expansion.
+bool ShortestDigits(double magnitude, std::string& digits, int& exponent) {
+  if (magnitude < std::numeric_limits<double>::min()) return false;  // subnormals are coarser
+  ScientificDigits(magnitude, -1, digits, exponent);
+  return digits.size() <= 15;
+}
+
 }  // namespace
 
 std::string NumberText(double number, const std::string& decimalSeparator) {
@@ -91,30 +119,26 @@ std::string NumberText(double number, const std::string& decimalSeparator) {
   if (std::isinf(number)) return number > 0 ? "INF" : "-INF";
   if (number == 0) return "0";
 
-  // 18 significant digits first, then cut to 15 rounding half up on the 16th.
-  char buffer[64];
-  const auto written =
-      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(number), std::chars_format::scientific, 17);
-  const std::string_view scientific(buffer, written.ptr - buffer);
   std::string digits;
-  digits += scientific[0];
-  digits.append(scientific.substr(2, 17));
-  int exponent = std::atoi(std::string(scientific.substr(scientific.find('e') + 1)).c_str());
-
-  const bool roundUp = digits[15] >= '5';
-  digits.resize(15);
-  if (roundUp) {
-    int i = 14;
-    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-    if (i >= 0) {
-      ++digits[i];
-    } else {
-      digits.insert(digits.begin(), '1');
-      digits.pop_back();
-      ++exponent;
+  int exponent = 0;
+  if (!ShortestDigits(std::fabs(number), digits, exponent)) {
+    // 18 significant digits first, then cut to 15 rounding half up on the 16th.
+    ScientificDigits(std::fabs(number), 17, digits, exponent);
+    const bool roundUp = digits[15] >= '5';
+    digits.resize(15);
+    if (roundUp) {
+      int i = 14;
+      while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+      if (i >= 0) {
+        ++digits[i];
+      } else {
+        digits.insert(digits.begin(), '1');
+        digits.pop_back();
+        ++exponent;
+      }
     }
+    digits.erase(digits.find_last_not_of('0') + 1);
   }
-  digits.erase(digits.find_last_not_of('0') + 1);
 
   std::string text = number < 0 ? "-" : "";
   if (exponent < -4 || exponent >= 15) {

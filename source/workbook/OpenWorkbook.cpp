@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "source/Failure.h"
+#include "source/LargeBuffer.h"
 #include "source/Workbook.h"
 #include "source/workbook/Globals.h"
 #include "source/workbook/Platform.h"
@@ -52,7 +53,7 @@ std::vector<std::byte> ReadFile(const std::string& path) {
   // The size is only a hint (the file may change while it is read), so it just saves copies.
   std::error_code sizeError;
   const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
-  if (!sizeError) bytes.reserve(static_cast<std::size_t>(std::min(size, kLargestWorkbook + 1)));
+  if (!sizeError) ReserveLarge(bytes, static_cast<std::size_t>(std::min(size, kLargestWorkbook + 1)));
   std::byte buffer[64 * 1024];
   std::size_t count = 0;
   while (bytes.size() <= kLargestWorkbook &&

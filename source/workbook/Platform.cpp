@@ -7,6 +7,8 @@
 #include <memory>
 #include <mutex>
 
+#include "source/LargeBuffer.h"
+
 namespace merrowin::detail {
 namespace {
 
@@ -110,6 +112,7 @@ ContainerStream ReadWorkbookStream(std::span<const std::byte> file) {
     result.status = ContainerStatus::Unreadable;
     return result;
   }
+  ReserveLarge(result.bytes, static_cast<std::size_t>(size));
   result.bytes.resize(static_cast<std::size_t>(size));
   constexpr std::size_t chunk = 64 * 1024;
   for (std::size_t done = 0; done < result.bytes.size();) {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "source/LargeBuffer.h"
+
 namespace merrowin::detail {
 namespace {
 
@@ -17,7 +19,7 @@ class CellCollector {
  public:
   // `sheetBytes` bounds how many cells the records can hold.
   CellCollector(const WorkbookGlobals& globals, std::size_t sheetBytes) : globals_(globals) {
-    cells_.reserve(sheetBytes / kSmallestCellRecord);
+    ReserveLarge(cells_, sheetBytes / kSmallestCellRecord);
   }
 
   void Read(Record& record);

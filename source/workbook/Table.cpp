@@ -4,6 +4,7 @@
 #include <set>
 
 #include "source/ValueText.h"
+#include "source/LargeBuffer.h"
 #include "source/workbook/Platform.h"
 
 namespace merrowin::detail {
@@ -29,6 +30,7 @@ Table BuildTable(std::vector<SparseCell> cells) {
   const std::size_t records = cells.back().row - firstRow;
 
   std::vector<Value> header(width);
+  ReserveLarge(table.cells, records * width);
   table.cells.resize(records * width);
   for (SparseCell& cell : cells) {
     const std::size_t column = cell.column - firstColumn;
