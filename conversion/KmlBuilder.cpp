@@ -33,22 +33,23 @@ std::string BuildDescriptionTable(const RecordSource& source, std::int32_t field
                                   std::int32_t fieldWidth, std::int32_t contentWidth) {
   const std::string fieldWidthText = IntegerText(fieldWidth);
   const std::string contentWidthText = IntegerText(contentWidth);
-  std::string rows;
-  for (std::int32_t i = 0; i < fieldCount; ++i) {
-    rows += "<tr><td width=\"";
-    rows += fieldWidthText;
-    rows += "\">";
-    AppendXmlText(rows, source.FieldDisplayName(i));
-    rows += "</td><td width=\"";
-    rows += contentWidthText;
-    rows += "\">";
-    AppendXmlText(rows, source.FieldText(i));
-    rows += "</td></tr>";
-  }
   // The table's width is the 32-bit sum, wrapping as the window's integers do.
   const auto tableWidth = static_cast<std::int32_t>(static_cast<std::uint32_t>(fieldWidth) +
                                                     static_cast<std::uint32_t>(contentWidth));
-  return "<table width=\"" + IntegerText(tableWidth) + "\" border=\"1\">" + rows + "</table>";
+  std::string table = "<table width=\"" + IntegerText(tableWidth) + "\" border=\"1\">";
+  for (std::int32_t i = 0; i < fieldCount; ++i) {
+    table += "<tr><td width=\"";
+    table += fieldWidthText;
+    table += "\">";
+    AppendXmlText(table, source.FieldDisplayName(i));
+    table += "</td><td width=\"";
+    table += contentWidthText;
+    table += "\">";
+    AppendXmlText(table, source.FieldText(i));
+    table += "</td></tr>";
+  }
+  table += "</table>";
+  return table;
 }
 
 std::string BuildPlacemark(const RecordSource& source, std::string_view table, bool customIcon,
@@ -65,16 +66,21 @@ std::string BuildPlacemark(const RecordSource& source, std::string_view table, b
     AppendXmlText(out, iconAddress);
     out += "</href></Icon></IconStyle></Style>";
   }
+  // Each coordinate is written twice but read once: the second reading could neither fail
+  // nor differ.
+  std::string longitude, latitude;
+  AppendXmlText(longitude, source.FieldCoordinateText(1));
   out += "<LookAt><longitude>";
-  AppendXmlText(out, source.FieldCoordinateText(1));
+  out += longitude;
   out += "</longitude><latitude>";
-  AppendXmlText(out, source.FieldCoordinateText(2));
+  AppendXmlText(latitude, source.FieldCoordinateText(2));
+  out += latitude;
   out += "</latitude><range>20000</range><tilt>0</tilt><heading>3</heading></LookAt>";
   if (customIcon) out += "<styleUrl>#velmora</styleUrl>";
   out += "<Point><coordinates>";
-  AppendXmlText(out, source.FieldCoordinateText(1));
+  out += longitude;
   out += ',';
-  AppendXmlText(out, source.FieldCoordinateText(2));
+  out += latitude;
   out += ",0</coordinates></Point></Placemark>";
   return out;
 }
