@@ -60,7 +60,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   Edit1->setFocus(Qt::OtherFocusReason);
 }
 
-TForm1::~TForm1() = default;
+// The focus moves while the children are destroyed; the handler must not see that.
+TForm1::~TForm1() { disconnect(focusConnection_); }
 
 void TForm1::WireHandlers() {
   Wire(this, SpeedButton1, &QToolButton::clicked, &TForm1::SpeedButton1Click);
@@ -69,7 +70,7 @@ void TForm1::WireHandlers() {
   Wire(this, CheckBox1, &QCheckBox::toggled, &TForm1::CheckBox1Click);
   Wire(this, Button1, &QPushButton::clicked, &TForm1::Button1Click);
   Label3->installEventFilter(this);
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+  focusConnection_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
     CatchFailures([&] { FocusChanged(old, now); });
   });
 }

@@ -18,10 +18,23 @@ namespace merrowin::ui {
 class RecordGrid;
 class RecordTableModel;
 
+namespace detail {
+
+// Holds the record source in a base constructed before QWidget, so that the source outlives
+// the grid: destroying the grid may still commit an open cell editor into it.
+struct RecordSourceHolder {
+  // The record source the grid shows and the conversion reads.
+  MemoryRecordSource mainCore{"mainCore"};
+};
+
+}  // namespace detail
+
 // The program's one window. It builds and wires the controls; its handlers read the controls
 // and call the core, which knows nothing of the window.
-class TForm1 final : public QWidget {
+class TForm1 final : private detail::RecordSourceHolder, public QWidget {
  public:
+  using detail::RecordSourceHolder::mainCore;
+
   // Builds every control at its designed place with its defaults; no workbook is open.
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
@@ -49,9 +62,6 @@ class TForm1 final : public QWidget {
   void Label3MouseDown();
   // Runs the conversion with the window's settings.
   void Button1Click();
-
-  // The record source the grid shows and the conversion reads.
-  MemoryRecordSource mainCore{"mainCore"};
 
   QLabel* Label1 = nullptr;
   QLineEdit* Edit1 = nullptr;
@@ -89,6 +99,8 @@ class TForm1 final : public QWidget {
   void WireHandlers();
   void FocusChanged(QWidget* old, QWidget* now);
   void SetIconHint();
+
+  QMetaObject::Connection focusConnection_;
 };
 
 }  // namespace merrowin::ui

@@ -334,7 +334,8 @@ void MainWindowTest::gridEditsReachTheConversion() {
   qobject_cast<QLineEdit*>(editor)->clear();
   Type(editor, QStringLiteral("新地名"));
   QTest::keyClick(editor, Qt::Key_Return);
-  QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("新地名"));
+  // The delegate commits through a queued call.
+  QTRY_COMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("新地名"));
   // Ctrl+Delete asks first; Cancel keeps the record.
   dialogs_->Press(QStringLiteral("Cancel"));
   QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
