@@ -16,7 +16,12 @@ RecordGrid::RecordGrid(RecordTableModel& model, QWidget* parent)
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                   QAbstractItemView::AnyKeyPressed);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  // One line per record, cut off at the column's edge, as a data grid shows them.
+  setWordWrap(false);
+  setTextElideMode(Qt::ElideNone);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
   connect(&model_, &QAbstractItemModel::modelReset, this, &RecordGrid::FollowCursor);
 }
