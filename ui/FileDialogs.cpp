@@ -26,8 +26,8 @@ void ShowPreview(QLabel& preview, const QString& path) {
     preview.clear();
     return;
   }
-  preview.setPixmap(picture.scaled(kPreviewSide, kPreviewSide, Qt::KeepAspectRatio,
-                                   Qt::SmoothTransformation));
+  preview.setPixmap(
+      picture.scaled(kPreviewSide, kPreviewSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "ui/PictureLoader.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
@@ -7,8 +10,6 @@
 #include <QSvgRenderer>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 #include <string>
 
 #include "source/Failure.h"
@@ -26,8 +27,8 @@ std::string Utf8(const QString& text) { return text.toStdString(); }
 // that would clash with the full stop the error box adds.
 std::string SystemErrorText(int error) {
   std::string text = std::strerror(error);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\r' ||
-                           text.back() == '.')) {
+  while (!text.empty() &&
+         (text.back() == ' ' || text.back() == '\n' || text.back() == '\r' || text.back() == '.')) {
     text.pop_back();
   }
   return text;

@@ -70,9 +70,9 @@ void TForm1::WireHandlers() {
   Wire(this, CheckBox1, &QCheckBox::toggled, &TForm1::CheckBox1Click);
   Wire(this, Button1, &QPushButton::clicked, &TForm1::Button1Click);
   Label3->installEventFilter(this);
-  focusConnection_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-    CatchFailures([&] { FocusChanged(old, now); });
-  });
+  focusConnection_ = connect(
+      qApp, &QApplication::focusChanged, this,
+      [this](QWidget* old, QWidget* now) { CatchFailures([&] { FocusChanged(old, now); }); });
 }
 
 void TForm1::FocusChanged(QWidget* old, QWidget* now) {

@@ -122,8 +122,8 @@ void TForm1::BuildControls() {
   DBGrid1->horizontalHeader()->setFont(SansFont());
 
   Label3 = MakeLabel(this,
-                     QStringLiteral("欢迎访问") + FromUtf8(kSiteHost) +
-                         QStringLiteral(", Email:") + FromUtf8(kContactEmail),
+                     QStringLiteral("欢迎访问") + FromUtf8(kSiteHost) + QStringLiteral(", Email:") +
+                         FromUtf8(kContactEmail),
                      152, 328, SongFont(14, true));
   SetTextColor(*Label3, QPalette::WindowText, kPurple);
 

@@ -48,7 +48,7 @@ int DialogScript::Answer(QDialog& dialog) {
   messages_.push_back(shown);
   if (chosen == nullptr) {
     chosen = box->defaultButton() != nullptr ? static_cast<QAbstractButton*>(box->defaultButton())
-                                               : box->buttons().value(0);
+                                             : box->buttons().value(0);
   }
   if (chosen != nullptr) {
     chosen->click();

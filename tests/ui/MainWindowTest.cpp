@@ -102,14 +102,20 @@ class MainWindowTest : public QObject {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
-    const std::map<QString, QWidget*> controls = {
-        {"Edit1", form_->Edit1},         {"SpeedButton1", form_->SpeedButton1},
-        {"Edit2", form_->Edit2},         {"SpeedButton2", form_->SpeedButton2},
-        {"Edit3", form_->Edit3},         {"CheckBox1", form_->CheckBox1},
-        {"Edit4", form_->Edit4},         {"SpeedButton3", form_->SpeedButton3},
-        {"Image1", form_->Image1},       {"Button1", form_->Button1},
-        {"GroupBox1", form_->GroupBox1}, {"FieldWidth", form_->FieldWidth},
-        {"ContentWidth", form_->ContentWidth}, {"DBGrid1", form_->DBGrid1}};
+    const std::map<QString, QWidget*> controls = {{"Edit1", form_->Edit1},
+                                                  {"SpeedButton1", form_->SpeedButton1},
+                                                  {"Edit2", form_->Edit2},
+                                                  {"SpeedButton2", form_->SpeedButton2},
+                                                  {"Edit3", form_->Edit3},
+                                                  {"CheckBox1", form_->CheckBox1},
+                                                  {"Edit4", form_->Edit4},
+                                                  {"SpeedButton3", form_->SpeedButton3},
+                                                  {"Image1", form_->Image1},
+                                                  {"Button1", form_->Button1},
+                                                  {"GroupBox1", form_->GroupBox1},
+                                                  {"FieldWidth", form_->FieldWidth},
+                                                  {"ContentWidth", form_->ContentWidth},
+                                                  {"DBGrid1", form_->DBGrid1}};
     QWidget* control = controls.at(name);
     QCOMPARE(control->geometry(), geometry);
     if (!text.isEmpty() || qobject_cast<QLineEdit*>(control) != nullptr) {
@@ -130,10 +136,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(form_->SpeedButton1->focusPolicy(), Qt::NoFocus);
     QCOMPARE(form_->Label1->pos(), QPoint(24, 8));
     QCOMPARE(form_->Label3->pos(), QPoint(152, 328));
-    QCOMPARE(form_->Label3->text(), QStringLiteral("欢迎访问") +
-                                        QString::fromUtf8(merrowin::kSiteHost.data()) +
-                                        ", Email:" +
-                                        QString::fromUtf8(merrowin::kContactEmail.data()));
+    QCOMPARE(form_->Label3->text(),
+             QStringLiteral("欢迎访问") + QString::fromUtf8(merrowin::kSiteHost.data()) +
+                 ", Email:" + QString::fromUtf8(merrowin::kContactEmail.data()));
     QCOMPARE(form_->Label3->palette().color(QPalette::WindowText), QColor(0x80, 0x00, 0x80));
     QCOMPARE(form_->GroupBox1->toolTip(), QStringLiteral("在文本框中直接输入宽度即可"));
     QCOMPARE(form_->Edit1->toolTip(), QStringLiteral("需要转换的EXCEL文件"));
@@ -189,8 +194,7 @@ class MainWindowTest : public QObject {
     form_->SpeedButton3->click();
     QCOMPARE(form_->Edit4->text(), QStringLiteral("icon.gif"));
     QVERIFY(form_->Image1->pixmap().isNull());
-    QCOMPARE(dialogs_->MessageTexts(),
-             QStringList({"Unknown picture file extension (.gif)"}));
+    QCOMPARE(dialogs_->MessageTexts(), QStringList({"Unknown picture file extension (.gif)"}));
     QCOMPARE(dialogs_->Messages().front().title, QStringLiteral("Merrowin"));
     QCOMPARE(dialogs_->Messages().front().icon, QMessageBox::Critical);
   }
@@ -204,10 +208,10 @@ class MainWindowTest : public QObject {
     QTest::addRow("field_hex_FA") << true << "$FA" << 250 << QStringList();
     QTest::addRow("field_zero") << true << "0" << 0 << QStringList();
     QTest::addRow("field_negative_clamps") << true << "-5" << 0 << QStringList();
-    QTest::addRow("field_letters") << true << "abc" << 100
-                                   << QStringList({"'abc' is not a valid integer value."});
-    QTest::addRow("content_empty") << false << "" << 100
-                                   << QStringList({"'' is not a valid integer value."});
+    QTest::addRow("field_letters")
+        << true << "abc" << 100 << QStringList({"'abc' is not a valid integer value."});
+    QTest::addRow("content_empty")
+        << false << "" << 100 << QStringList({"'' is not a valid integer value."});
     QTest::addRow("content_60") << false << "60" << 60 << QStringList();
   }
 
@@ -257,8 +261,10 @@ class MainWindowTest : public QObject {
   void convertRefusesEmptyPathsAfterWidths_data() {
     QTest::addColumn<QString>("fieldWidth");
     QTest::addColumn<QString>("message");
-    QTest::addRow("widths_first") << "abc" << "'abc' is not a valid integer value.";
-    QTest::addRow("empty_paths") << "100" << "目标文件和源文件不能为空，请重试";
+    QTest::addRow("widths_first") << "abc"
+                                  << "'abc' is not a valid integer value.";
+    QTest::addRow("empty_paths") << "100"
+                                 << "目标文件和源文件不能为空，请重试";
   }
 
   void convertRefusesEmptyPathsAfterWidths() {
@@ -296,6 +302,21 @@ class MainWindowTest : public QObject {
     QCOMPARE(form_->DBGrid1->model()->rowCount(), 0);
     QCOMPARE(dialogs_->Messages().size(), size_t{1});
     QCOMPARE(dialogs_->Messages().front().icon, QMessageBox::Critical);
+  }
+
+  void localeChangeRereadsFormats() {
+    const bool wasSet = qEnvironmentVariableIsSet("LC_ALL");
+    const QByteArray saved = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(form_.get(), &change);
+    const std::string separator = form_->mainCore.Formats().decimalSeparator;
+    if (wasSet) {
+      qputenv("LC_ALL", saved);
+    } else {
+      qunsetenv("LC_ALL");
+    }
+    QCOMPARE(QString::fromStdString(separator), QStringLiteral(","));
   }
 
   void gridEditsReachTheConversion();

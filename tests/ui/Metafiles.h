@@ -20,8 +20,8 @@ inline void Put16(QByteArray& bytes, quint16 value) {
 
 inline QByteArray Emf() {
   QByteArray bytes;
-  for (quint32 value : {1u, 88u, 0u, 0u, 24u, 24u, 0u, 0u, 635u, 635u, 0x464D4520u, 0x10000u,
-                        132u, 3u}) {
+  for (quint32 value :
+       {1u, 88u, 0u, 0u, 24u, 24u, 0u, 0u, 635u, 635u, 0x464D4520u, 0x10000u, 132u, 3u}) {
     Put32(bytes, value);
   }
   Put16(bytes, 1);  // handles
@@ -48,12 +48,12 @@ inline QByteArray Wmf() {
     checksum ^= word;
   }
   Put16(bytes, checksum);
-  const quint16 records[] = {
-      1, 9, 0x0300, 0, 0, 0, 7, 0, 0,  // header; size in words patched below
-      5, 0, 0x020B, 0, 0,              // SetWindowOrg 0, 0
-      5, 0, 0x020C, 100, 100,          // SetWindowExt 100 × 100
-      7, 0, 0x041B, 90, 90, 10, 10,    // Rectangle
-      3, 0, 0x0000};                   // end of file
+  const quint16 records[] = {1, 9, 0x0300, 0,   0,   0,  7,
+                             0, 0,                            // header; size in words patched below
+                             5, 0, 0x020B, 0,   0,            // SetWindowOrg 0, 0
+                             5, 0, 0x020C, 100, 100,          // SetWindowExt 100 × 100
+                             7, 0, 0x041B, 90,  90,  10, 10,  // Rectangle
+                             3, 0, 0x0000};                   // end of file
   QByteArray body;
   for (quint16 word : records) {
     Put16(body, word);

@@ -52,23 +52,23 @@ class PictureLoaderTest : public QObject {
     QTest::addRow("ico") << "a.ico" << Encoded("ico") << "";
     QTest::addRow("emf") << "a.emf" << metafiles::Emf() << "";
     QTest::addRow("wmf") << "a.wmf" << metafiles::Wmf() << "";
-    QTest::addRow("gif_is_unknown") << "icon.gif" << Encoded("png")
-                                    << "Unknown picture file extension (.gif)";
-    QTest::addRow("jpeg_is_unknown") << "a.JPG" << Encoded("png")
-                                     << "Unknown picture file extension (.JPG)";
+    QTest::addRow("gif_is_unknown")
+        << "icon.gif" << Encoded("png") << "Unknown picture file extension (.gif)";
+    QTest::addRow("jpeg_is_unknown")
+        << "a.JPG" << Encoded("png") << "Unknown picture file extension (.JPG)";
     QTest::addRow("no_extension") << "picture" << Encoded("png")
                                   << "Unknown picture file extension (.)";
-    QTest::addRow("dot_in_folder_only") << "x.png/picture" << Encoded("png")
-                                        << "Unknown picture file extension (.)";
-    QTest::addRow("content_not_examined") << "a.bmp" << Encoded("png")
-                                          << "Bitmap image is not valid";
+    QTest::addRow("dot_in_folder_only")
+        << "x.png/picture" << Encoded("png") << "Unknown picture file extension (.)";
+    QTest::addRow("content_not_examined")
+        << "a.bmp" << Encoded("png") << "Bitmap image is not valid";
     QTest::addRow("bad_bmp") << "a.bmp" << junk << "Bitmap image is not valid";
     QTest::addRow("bad_ico") << "a.ico" << junk << "Icon image is not valid";
     QTest::addRow("bad_emf") << "a.emf" << junk << "Metafile is not valid";
     QTest::addRow("bad_wmf") << "a.wmf" << junk << "Metafile is not valid";
     QTest::addRow("empty_emf") << "a.emf" << QByteArray() << "Metafile is not valid";
-    QTest::addRow("truncated_emf") << "a.emf" << metafiles::Emf().left(100)
-                                   << "Metafile is not valid";
+    QTest::addRow("truncated_emf")
+        << "a.emf" << metafiles::Emf().left(100) << "Metafile is not valid";
     QTest::addRow("bad_png") << "a.png" << junk << "Unable to read image data";
   }
 
@@ -104,17 +104,21 @@ class PictureLoaderTest : public QObject {
   void filtersNewestFormatFirst() {
     QCOMPARE(PictureDialogFilters(),
              QStringList({"All (*.png *.bmp *.ico *.emf *.wmf)",
-                          "Portable Network Graphics (*.png)", "Bitmaps (*.bmp)",
-                          "Icons (*.ico)", "Enhanced Metafiles (*.emf)", "Metafiles (*.wmf)"}));
+                          "Portable Network Graphics (*.png)", "Bitmaps (*.bmp)", "Icons (*.ico)",
+                          "Enhanced Metafiles (*.emf)", "Metafiles (*.wmf)"}));
   }
 
   void fileNamePart_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("name");
-    QTest::addRow("absolute") << "/home/u/pics/pin.png" << "pin.png";
-    QTest::addRow("bare_name") << "pin.png" << "pin.png";
-    QTest::addRow("chinese") << "/图片/标记.png" << "标记.png";
-    QTest::addRow("trailing_slash") << "/home/u/" << "";
+    QTest::addRow("absolute") << "/home/u/pics/pin.png"
+                              << "pin.png";
+    QTest::addRow("bare_name") << "pin.png"
+                               << "pin.png";
+    QTest::addRow("chinese") << "/图片/标记.png"
+                             << "标记.png";
+    QTest::addRow("trailing_slash") << "/home/u/"
+                                    << "";
   }
 
   void fileNamePart() {
