@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "DialogScript.h"
+#include "WindowTestSupport.h"
 #include "conversion/MakerSettings.h"
 #include "ui/RecordGrid.h"
 #include "ui/Unit1.h"
@@ -22,23 +23,11 @@ using merrowin::ui::TForm1;
 
 namespace {
 
-const QString kFixtures = QStringLiteral(MERROWIN_SOURCE_DIR "/tests/fixtures/");
-
 QString Text(QWidget* widget) {
   if (auto* group = qobject_cast<QGroupBox*>(widget)) {
     return group->title();
   }
   return widget->property("text").toString();
-}
-
-// Types `text` as key events carrying it, which works for any script.
-void Type(QWidget* widget, const QString& text) {
-  for (const QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(widget, &press);
-    QApplication::sendEvent(widget, &release);
-  }
 }
 
 }  // namespace
@@ -61,11 +50,7 @@ class MainWindowTest : public QObject {
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<DialogScript> dialogs_;
 
-  void ShowActive() {
-    form_->show();
-    QApplication::setActiveWindow(form_.get());
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-  }
+  void ShowActive() { QVERIFY(ShowActiveWindow(*form_)); }
 
  private slots:
   void init() {
@@ -318,87 +303,7 @@ class MainWindowTest : public QObject {
     }
     QCOMPARE(QString::fromStdString(separator), QStringLiteral(","));
   }
-
-  void gridEditsReachTheConversion();
-  void endToEnd();
 };
-
-void MainWindowTest::gridEditsReachTheConversion() {
-  const QString workbook = kFixtures + QStringLiteral("places.xls");
-  if (!QFile::exists(workbook)) {
-    QSKIP("the workbook fixtures are not there yet");
-  }
-  ShowActive();
-  dialogs_->ChooseFile(workbook);
-  form_->SpeedButton1->click();
-  QVERIFY(dialogs_->Messages().empty());
-  merrowin::ui::RecordGrid* grid = form_->DBGrid1;
-  const int records = grid->model()->rowCount();
-  QVERIFY(records > 1);
-  QCOMPARE(form_->Edit3->text(), QString::number(grid->model()->columnCount()));
-  for (int column = 0; column < grid->model()->columnCount(); ++column) {
-    QCOMPARE(grid->columnWidth(column), 40);
-  }
-  // Down on the last row appends a record; leaving the grid untouched drops it again.
-  grid->setFocus();
-  grid->setCurrentIndex(grid->model()->index(records - 1, 0));
-  QTest::keyClick(grid, Qt::Key_Down);
-  QCOMPARE(grid->model()->rowCount(), records + 1);
-  form_->Edit2->setFocus();
-  QCOMPARE(grid->model()->rowCount(), records);
-  // An edit typed into the first cell is what the conversion reads.
-  grid->setFocus();
-  grid->setCurrentIndex(grid->model()->index(0, 0));
-  QTest::keyClick(grid, Qt::Key_Return);
-  QWidget* editor = QApplication::focusWidget();
-  QVERIFY(editor != grid && grid->isAncestorOf(editor));
-  qobject_cast<QLineEdit*>(editor)->clear();
-  Type(editor, QStringLiteral("新地名"));
-  QTest::keyClick(editor, Qt::Key_Return);
-  // The delegate commits through a queued call.
-  QTRY_COMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("新地名"));
-  // Ctrl+Delete asks first; Cancel keeps the record.
-  dialogs_->Press(QStringLiteral("Cancel"));
-  QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
-  QCOMPARE(grid->model()->rowCount(), records);
-  const DialogScript::ShownMessage& confirm = dialogs_->Messages().back();
-  QCOMPARE(confirm.title, QStringLiteral("Confirm"));
-  QCOMPARE(confirm.text, QStringLiteral("Delete record?"));
-  QCOMPARE(confirm.icon, QMessageBox::Question);
-  QCOMPARE(confirm.buttons, QStringList({"OK", "Cancel"}));
-
-  QTemporaryDir folder;
-  const QString output = folder.filePath(QStringLiteral("out.kml"));
-  form_->Edit2->setText(output);
-  form_->Button1->click();
-  QFile file(output);
-  QVERIFY(file.open(QIODevice::ReadOnly));
-  const QByteArray bytes = file.readAll();
-  const QString kml = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
-                                         (bytes.size() - 2) / 2);
-  QVERIFY(kml.contains(QStringLiteral("<name>新地名</name>")));
-  QCOMPARE(grid->currentIndex().row(), records - 1);
-}
-
-void MainWindowTest::endToEnd() {
-  const QString workbook = kFixtures + QStringLiteral("places.xls");
-  if (!QFile::exists(workbook)) {
-    QSKIP("the workbook fixtures are not there yet");
-  }
-  QTemporaryDir folder;
-  const QString output = folder.filePath(QStringLiteral("地点.kml"));
-  dialogs_->ChooseFile(workbook);
-  form_->SpeedButton1->click();
-  QCOMPARE(form_->Edit1->text(), workbook);
-  form_->Edit2->setText(output);
-  form_->Button1->click();
-  QCOMPARE(dialogs_->MessageTexts(), QStringList({"转换完毕，欢迎使用"}));
-  QFile file(output);
-  QVERIFY(file.open(QIODevice::ReadOnly));
-  const QByteArray bytes = file.readAll();
-  QVERIFY(bytes.startsWith("\xFF\xFE"));
-  QVERIFY(bytes.size() > 2);
-}
 
 QTEST_MAIN(MainWindowTest)
 #include "MainWindowTest.moc"
