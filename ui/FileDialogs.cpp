@@ -59,6 +59,7 @@ QFileDialog* MakePictureDialog(QWidget* parent) {
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   dialog->setNameFilters(PictureDialogFilters());
   auto* preview = new QLabel(dialog);
+  preview->setObjectName(QStringLiteral("preview"));
   preview->setFixedSize(kPreviewSide, kPreviewSide);
   preview->setAlignment(Qt::AlignCenter);
   preview->setFrameShape(QFrame::StyledPanel);

@@ -2,6 +2,7 @@
 #include <QDesktopServices>
 #include <QEnterEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -154,6 +155,20 @@ class MainWindowTest : public QObject {
     QCOMPARE(form_->Edit2->text(), path);
     QVERIFY(!QFile::exists(path));
     QCOMPARE(QDir::currentPath(), QDir(folder.path()).canonicalPath());
+  }
+
+  void dialogsAsDesigned() {
+    QCOMPARE(form_->OpenDialog1->nameFilters(), QStringList({"Excel 文件(*.xls)"}));
+    QCOMPARE(form_->OpenDialog1->defaultSuffix(), QStringLiteral("xls"));
+    QCOMPARE(form_->OpenDialog1->fileMode(), QFileDialog::AnyFile);
+    QCOMPARE(form_->SaveDialog1->nameFilters(), QStringList({"KML 文件(*.kml)"}));
+    QCOMPARE(form_->SaveDialog1->defaultSuffix(), QStringLiteral("kml"));
+    QVERIFY(form_->SaveDialog1->testOption(QFileDialog::DontConfirmOverwrite));
+    QCOMPARE(form_->OpenPictureDialog1->nameFilters().value(0),
+             QStringLiteral("All (*.png *.bmp *.ico *.emf *.wmf)"));
+    QCOMPARE(form_->OpenPictureDialog1->nameFilters().size(), 6);
+    // The preview pane sits beside the file list.
+    QVERIFY(form_->OpenPictureDialog1->findChild<QLabel*>(QStringLiteral("preview")) != nullptr);
   }
 
   void customIconSwitch() {
