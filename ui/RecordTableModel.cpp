@@ -1,5 +1,8 @@
 #include "ui/RecordTableModel.h"
 
+#include <charconv>
+#include <variant>
+
 #include "source/Workbook.h"
 #include "ui/ErrorBox.h"
 
@@ -10,6 +13,31 @@ namespace {
 const QString kCurrentMark = QStringLiteral("\u25B6");
 const QString kEditingMark = QStringLiteral("I");
 const QString kAppendedMark = QStringLiteral("*");
+
+// The value a typed text stands for: a number stays a number when the text reads as one with
+// the locale's decimal separator (so coordinates keep their "." in the KML), anything else is
+// text, and an empty text empties the cell.
+Value TypedValue(const Value& original, const std::string& text, const LocaleFormats& formats) {
+  if (text.empty()) {
+    return Value{};
+  }
+  if (std::holds_alternative<double>(original)) {
+    const std::string& separator = formats.decimalSeparator;
+    const auto at = separator.empty() ? std::string::npos : text.find(separator);
+    std::string plain = text.substr(0, at);
+    if (at != std::string::npos) {
+      plain.push_back('.');
+      plain.append(text, at + separator.size());
+    }
+    double number = 0;
+    const char* end = plain.data() + plain.size();
+    const auto [stop, error] = std::from_chars(plain.data(), end, number);
+    if (error == std::errc() && stop == end) {
+      return Value{number};
+    }
+  }
+  return Value{text};
+}
 
 }  // namespace
 
@@ -39,13 +67,14 @@ bool RecordTableModel::setData(const QModelIndex& index, const QVariant& value, 
   // The delegate commits from inside Qt's event handling, so this is a handler of its own.
   CatchFailures([&] {
     MoveCursor(index.row());
-    const QString text = value.toString();
-    const Value typed = text.isEmpty() ? Value{} : Value{text.toStdString()};
-    if (source_.CellValue(index.row(), index.column()) == typed) {
+    const std::string text = value.toString().toStdString();
+    // Confirming a cell without changing its text changes nothing, whatever its kind.
+    if (text == source_.CellText(index.row(), index.column())) {
       done = true;
       return;
     }
-    source_.SetFieldValue(index.column(), typed);
+    source_.SetFieldValue(index.column(), TypedValue(source_.CellValue(index.row(), index.column()),
+                                                     text, source_.Formats()));
     touched_ = appended_;
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     IndicatorChanged();

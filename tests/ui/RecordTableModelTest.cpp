@@ -77,6 +77,42 @@ class RecordTableModelTest : public QObject {
     QCOMPARE(source.FieldText(0), std::string("北京"));
   }
 
+  void typedTextKeepsNumbersNumbers_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("coordinate");
+    QTest::addRow("unchanged_text") << ","
+                                    << "116,5"
+                                    << "116.5";
+    QTest::addRow("new_number_point") << "."
+                                      << "117.25"
+                                      << "117.25";
+    QTest::addRow("new_number_comma") << ","
+                                      << "117,25"
+                                      << "117.25";
+    QTest::addRow("not_a_number") << "."
+                                  << "东经117"
+                                  << "东经117";
+    QTest::addRow("trailing_blank") << "."
+                                    << "117 "
+                                    << "117 ";
+  }
+
+  void typedTextKeepsNumbersNumbers() {
+    QFETCH(QString, separator);
+    QFETCH(QString, typed);
+    QFETCH(QString, coordinate);
+    MemoryRecordSource source;
+    merrowin::LocaleFormats formats;
+    formats.decimalSeparator = separator.toStdString();
+    source.SetLocaleFormats(formats);
+    OpenPlaces(source);
+    RecordTableModel model(source);
+    QVERIFY(model.setData(model.index(0, 1), typed));
+    QCOMPARE(source.Editing(), typed != QStringLiteral("116,5"));
+    QCOMPARE(QString::fromStdString(source.FieldCoordinateText(1)), coordinate);
+  }
+
   void untouchedAppendedRecordIsDropped() {
     MemoryRecordSource source;
     OpenPlaces(source);
