@@ -1,0 +1,142 @@
+#include "source/workbook/Platform.h"
+
+#include <glib.h>
+#include <gsf/gsf.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+namespace merrowin::detail {
+namespace {
+
+template <typename T>
+struct GObjectDeleter {
+  void operator()(T* object) const { g_object_unref(object); }
+};
+template <typename T>
+using GObjectPtr = std::unique_ptr<T, GObjectDeleter<T>>;
+
+struct GFreeDeleter {
+  void operator()(gchar* text) const { g_free(text); }
+};
+using GText = std::unique_ptr<gchar, GFreeDeleter>;
+
+// Stream names are matched without regard to case, as Excel itself does.
+GObjectPtr<GsfInput> FindStream(GsfInfile* root, const char* name) {
+  const int count = gsf_infile_num_children(root);
+  for (int i = 0; i < count; ++i) {
+    const char* childName = gsf_infile_name_by_index(root, i);
+    if (childName != nullptr && g_ascii_strcasecmp(childName, name) == 0) {
+      return GObjectPtr<GsfInput>(gsf_infile_child_by_index(root, i));
+    }
+  }
+  return nullptr;
+}
+
+const char* CharsetOf(std::uint16_t codePage) {
+  switch (codePage) {
+    case 367: return "ASCII";
+    case 1200: case 32769: return "CP1252";  // 1200 cannot hold 8-bit text; 32769 is 1252
+    case 10000: case 32768: return "MACINTOSH";
+    case 65001: return "UTF-8";
+    default: return nullptr;
+  }
+}
+
+// Converts as much as decodes, putting U+FFFD for each byte that does not.
+std::string ConvertWithReplacement(const gchar* text, gssize length, const char* charset) {
+  std::string out;
+  while (length > 0) {
+    gsize read = 0;
+    gsize written = 0;
+    GError* error = nullptr;
+    GText converted(g_convert(text, length, "UTF-8", charset, &read, &written, &error));
+    if (converted) {
+      out.append(converted.get(), written);
+      break;
+    }
+    const bool noConversion = error->domain == G_CONVERT_ERROR &&
+                              error->code == G_CONVERT_ERROR_NO_CONVERSION;
+    g_error_free(error);
+    if (noConversion) return ConvertWithReplacement(text, length, "CP1252");
+    if (read > 0) {
+      GText prefix(g_convert(text, static_cast<gssize>(read), "UTF-8", charset, nullptr,
+                               &written, nullptr));
+      if (prefix) out.append(prefix.get(), written);
+    }
+    out += "\xEF\xBF\xBD";
+    const gsize skip = read + 1;
+    text += skip;
+    length -= static_cast<gssize>(skip);
+  }
+  return out;
+}
+
+}  // namespace
+
+ContainerStream ReadWorkbookStream(std::span<const std::byte> file) {
+  static std::once_flag initialised;
+  std::call_once(initialised, [] {
+    gsf_init();
+    // libgsf logs what it finds wrong with a damaged container; the caller reports it instead.
+    constexpr auto levels = static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING |
+                                                        G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_INFO |
+                                                        G_LOG_LEVEL_DEBUG);
+    for (const char* domain : {"libgsf", "libgsf:msole", "libgsf:utils"}) {
+      g_log_set_handler(domain, levels, [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {},
+                        nullptr);
+    }
+  });
+
+  ContainerStream result;
+  GObjectPtr<GsfInput> input(gsf_input_memory_new(
+      reinterpret_cast<const guint8*>(file.data()), static_cast<gsf_off_t>(file.size()), FALSE));
+  if (!input) return result;
+  GError* error = nullptr;
+  GObjectPtr<GsfInfile> root(gsf_infile_msole_new(input.get(), &error));
+  if (error != nullptr) g_error_free(error);
+  if (!root) return result;
+
+  GObjectPtr<GsfInput> stream = FindStream(root.get(), "Workbook");
+  if (!stream) stream = FindStream(root.get(), "Book");
+  if (!stream) {
+    result.status = ContainerStatus::NoBiffStream;
+    return result;
+  }
+  // A stream cannot be longer than the file that holds it.
+  const gsf_off_t size = gsf_input_size(stream.get());
+  if (size < 0 || static_cast<std::uint64_t>(size) > file.size()) {
+    result.status = ContainerStatus::Unreadable;
+    return result;
+  }
+  result.bytes.resize(static_cast<std::size_t>(size));
+  constexpr std::size_t chunk = 64 * 1024;
+  for (std::size_t done = 0; done < result.bytes.size();) {
+    const std::size_t count = std::min(chunk, result.bytes.size() - done);
+    if (gsf_input_read(stream.get(), count, reinterpret_cast<guint8*>(&result.bytes[done])) ==
+        nullptr) {
+      result.bytes.clear();
+      result.status = ContainerStatus::Unreadable;
+      return result;
+    }
+    done += count;
+  }
+  result.status = ContainerStatus::Ok;
+  return result;
+}
+
+std::string CodePageToUtf8(std::span<const std::byte> text, std::uint16_t codePage) {
+  if (text.empty()) return {};
+  const char* known = CharsetOf(codePage);
+  const std::string charset = known != nullptr ? known : "CP" + std::to_string(codePage);
+  return ConvertWithReplacement(reinterpret_cast<const gchar*>(text.data()),
+                                static_cast<gssize>(text.size()), charset.c_str());
+}
+
+std::string CaseFold(std::string_view utf8) {
+  GText folded(g_utf8_casefold(utf8.data(), static_cast<gssize>(utf8.size())));
+  return folded ? std::string(folded.get()) : std::string(utf8);
+}
+
+}  // namespace merrowin::detail
