@@ -50,9 +50,7 @@ class WorkbookWindowTest : public QObject {
 
 void WorkbookWindowTest::gridEditsReachTheConversion() {
   const QString workbook = kFixtures + QStringLiteral("places.xls");
-  if (!QFile::exists(workbook)) {
-    QSKIP("the workbook fixtures are not there yet");
-  }
+  QVERIFY2(QFile::exists(workbook), qPrintable(workbook));
   QVERIFY(ShowActiveWindow(*form_));
   dialogs_->ChooseFile(workbook);
   form_->SpeedButton1->click();
@@ -105,9 +103,7 @@ void WorkbookWindowTest::gridEditsReachTheConversion() {
 
 void WorkbookWindowTest::endToEnd() {
   const QString workbook = kFixtures + QStringLiteral("places.xls");
-  if (!QFile::exists(workbook)) {
-    QSKIP("the workbook fixtures are not there yet");
-  }
+  QVERIFY2(QFile::exists(workbook), qPrintable(workbook));
   QTemporaryDir folder;
   const QString output = folder.filePath(QStringLiteral("地点.kml"));
   dialogs_->ChooseFile(workbook);
