@@ -145,6 +145,14 @@ void TForm1::BuildGroup() {
   GroupBox1->setLayoutDirection(Qt::LeftToRight);
   GroupBox1->setToolTip(QStringLiteral("在文本框中直接输入宽度即可"));
   SetTextColor(*GroupBox1, QPalette::WindowText, kNavy);
+  // The frame runs through the middle of the title, as the designed labels at top 13 expect;
+  // Qt's own styles start it below the title and the labels would cross it.
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  GroupBox1->setStyleSheet(QStringLiteral(
+      "QGroupBox#GroupBox1 { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
+      "QGroupBox#GroupBox1::title { subcontrol-origin: margin; subcontrol-position: top left;"
+      " left: 8px; padding: 0 2px; color: navy; }"
+      "QGroupBox#GroupBox1 QLineEdit { color: navy; }"));
   SetTextColor(*GroupBox1, QPalette::Text, kNavy);
 
   Label6 = MakeLabel(GroupBox1, QStringLiteral("字段宽度"), 31, 13, SongFont(12));
