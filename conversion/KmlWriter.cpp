@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -84,7 +85,19 @@ void WriteUtf16Le(int fd, std::string_view text) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t size = text.size();
   for (std::size_t i = 0; i < size;) {
-    // Markup is ASCII: copy runs of it without decoding.
+    // Markup is ASCII: copy runs of it without decoding, eight bytes at a time while the
+    // word has no high bit set.
+    while (size - i >= 8 && kChunkBytes - used >= 16) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes + i, sizeof word);
+      if ((word & 0x8080808080808080u) != 0) break;
+      for (std::size_t k = 0; k < 8; ++k) {
+        buffer[used + 2 * k] = static_cast<char>(bytes[i + k]);
+        buffer[used + 2 * k + 1] = 0;
+      }
+      i += 8;
+      used += 16;
+    }
     while (i < size && bytes[i] < 0x80 && used < kChunkBytes) {
       buffer[used++] = static_cast<char>(bytes[i++]);
       buffer[used++] = 0;

@@ -72,6 +72,26 @@ TEST(KmlWriter, SurrogatePairAcrossChunkBoundary) {
   }
 }
 
+TEST(KmlWriter, AsciiRunsOfAnyLengthAndPlaceAroundOtherCharacters) {
+  // ASCII is copied in words of eight bytes: runs shorter than, equal to and longer than a
+  // word, ending on either side of a word or chunk boundary, before a character that is not
+  // ASCII or a byte that is no UTF-8.
+  std::vector<std::size_t> lengths;
+  for (std::size_t n = 0; n <= 17; ++n) lengths.push_back(n);
+  for (std::size_t n = detail::kWriteChunkUnits - 9; n <= detail::kWriteChunkUnits + 1; ++n) {
+    lengths.push_back(n);
+  }
+  TempDir dir;
+  for (const std::size_t before : lengths) {
+    for (const auto& [other, unit] : {std::pair{"中", u"中"}, std::pair{"\xFF", u"\uFFFD"}}) {
+      SCOPED_TRACE(::testing::Message() << before << " ASCII bytes before " << other);
+      WriteKmlFile(std::string(before, 'a') + other + std::string(9, 'z'), dir / "out.kml");
+      EXPECT_EQ(ReadFileBytes(dir / "out.kml"),
+                Utf16LeFile(std::u16string(before, u'a') + unit + std::u16string(9, u'z')));
+    }
+  }
+}
+
 TEST(KmlWriter, ReplacesAnExistingFileWholeAndKeepsItsMode) {
   TempDir dir;
   const std::string path = dir / "out.kml";
