@@ -65,12 +65,28 @@ void WriteAll(int fd, const char* data, std::size_t size) {
   }
 }
 
+// Written bytes handed to the disk at a time while the rest is still being converted.
+constexpr std::size_t kWritebackBytes = std::size_t{8} << 20;
+
+// Has the system start putting `size` bytes at `offset` on disk now, so the flush at the end
+// mostly finds them there instead of waiting for all of them. Only a hint: files it does not
+// apply to (pipes, devices) and systems without it lose nothing.
+void StartWriteback(int fd, std::size_t offset, std::size_t size) {
+#ifdef SYNC_FILE_RANGE_WRITE
+  ::sync_file_range(fd, static_cast<off_t>(offset), static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);
+#else
+  (void)fd, (void)offset, (void)size;
+#endif
+}
+
 // Decodes UTF-8 and writes UTF-16LE in chunks; malformed input becomes U+FFFD, one per
 // maximal invalid subsequence.
 void WriteUtf16Le(int fd, std::string_view text) {
   constexpr std::size_t kChunkBytes = 2 * detail::kWriteChunkUnits;
   std::vector<char> buffer(kChunkBytes + 4);  // room for a surrogate pair past the mark
   std::size_t used = 0;
+  std::size_t written = 2;  // the byte-order mark
+  std::size_t handedOver = 0;  // bytes whose writeback has been started
   auto putUnit = [&](std::uint32_t unit) {
     buffer[used++] = static_cast<char>(unit & 0xFF);
     buffer[used++] = static_cast<char>(unit >> 8);
@@ -78,7 +94,12 @@ void WriteUtf16Le(int fd, std::string_view text) {
   auto flushWhenFull = [&] {
     if (used >= kChunkBytes) {
       WriteAll(fd, buffer.data(), used);
+      written += used;
       used = 0;
+      if (written - handedOver >= kWritebackBytes) {
+        StartWriteback(fd, handedOver, written - handedOver);
+        handedOver = written;
+      }
     }
   };
 
