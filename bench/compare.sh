@@ -27,9 +27,12 @@ cmake --build "$build" -j2 --target merrowin-cli >/dev/null
 cli=$build/cli/merrowin-cli
 mkdir -p "$work"
 
-# Runs a command once; prints "seconds peak-KiB". Wall time from the clock, memory from time.
+# Runs a command once; prints "microseconds peak-KiB". Wall time from the clock, memory from
+# time. Dirty pages that earlier runs left (ogr2ogr does not flush its output) are put on disk
+# first, so no run pays for another's writeback.
 measure() {
   local started ended
+  sync
   started=$(date +%s%N)
   /usr/bin/time -f '%M' -o "$work/time.txt" "$@" >/dev/null 2>"$work/stderr.txt" || {
     echo "compare.sh: failed: $*" >&2
@@ -56,6 +59,8 @@ export -f floor
 data=$work/times.dat
 echo "# records merrowin_s ogr2ogr_s floor_s" >"$data"
 rows_md=""
+previousRecords=0
+previousMicroseconds=0
 for records in "${sizes[@]}"; do
   workbook=$work/places-$records.xls
   if [[ ! -f $workbook || $root/bench/make_workbook.py -nt $workbook ]]; then
@@ -106,10 +111,12 @@ EOF
   theirSize=$(stat -c %s "$theirs")
   echo "$records $(awk -v m="$m" -v o="$o" -v f="$f" 'BEGIN { printf "%.4f %.4f %.4f", m / 1e6, o / 1e6, f / 1e6 }')" >>"$data"
   rows_md+=$(awk -v r="$records" -v m="$m" -v o="$o" -v f="$f" -v mr="$mRss" -v orr="$oRss" \
-    -v s="$size" -v ts="$theirSize" 'BEGIN {
-      printf "| %d | %.3f | %.3f | %.3f | %.1f× | %.2f× | %.1f | %.1f | %.1f | %.2f | %.1f | %.1f |\n",
+    -v s="$size" -v ts="$theirSize" -v pr="$previousRecords" -v pm="$previousMicroseconds" 'BEGIN {
+      printf "| %d | %.3f | %.3f | %.3f | %.1f× | %.2f× | %.1f | %.1f | %.1f | %.2f | %.1f | %.2f |\n",
         r, m / 1e6, o / 1e6, f / 1e6, o / m, m / f, mr / 1024, orr / 1024, s / 1048576,
-        mr * 1024 / s, ts / 1048576, m / 1e3 / (r / 1000) }')$'\n'
+        mr * 1024 / s, ts / 1048576, (m - pm) / 1e3 / ((r - pr) / 1000) }')$'\n'
+  previousRecords=$records
+  previousMicroseconds=$m
   rm -f "$theirs"
 done
 
@@ -117,7 +124,7 @@ done
 gnuplot <<EOF
 set terminal pngcairo size 1100,460 font ",10"
 set output "$root/bench/time-vs-rows.png"
-set multiplot layout 1,2 title "Whole-process time against records (median of $rounds rounds)"
+set multiplot layout 1,2 title "Whole-process time against records (median of $rounds round(s))"
 set xlabel "records"
 set ylabel "seconds"
 set key top left
@@ -144,7 +151,8 @@ cat >"$root/bench/RESULTS.md" <<EOF
 # merrowin-cli against ogr2ogr and the I/O floor
 
 Produced by \`bash bench/compare.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC'). Whole processes,
-median wall time of $rounds rounds, interleaved, workbooks read from the page cache. Peak
+median wall time of $rounds round(s), interleaved, workbooks read from the page cache, \`sync\`
+before every run. Peak
 memory is the largest maximum resident set size of the rounds (\`/usr/bin/time\`).
 
 - **merrowin-cli**: \`merrowin-cli WORKBOOK OUTPUT\` (all 10 columns in every description,
@@ -155,14 +163,15 @@ memory is the largest maximum resident set size of the rounds (\`/usr/bin/time\`
 - **I/O floor**: \`cat WORKBOOK >/dev/null\`, then \`dd bs=64K conv=fsync\` of as many bytes as
   merrowin's KML.
 
-| records | merrowin s | ogr2ogr s | floor s | ogr2ogr ÷ merrowin | merrowin ÷ floor | merrowin peak MiB | ogr2ogr peak MiB | merrowin KML MiB | merrowin peak ÷ KML | ogr2ogr KML MiB | merrowin ms per 1k records |
+| records | merrowin s | ogr2ogr s | floor s | ogr2ogr ÷ merrowin | merrowin ÷ floor | merrowin peak MiB | ogr2ogr peak MiB | merrowin KML MiB | merrowin peak ÷ KML | ogr2ogr KML MiB | merrowin ms per 1k more records |
 |---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|
 ${rows_md}
 ![time against records](time-vs-rows.png)
 
 Targets for the largest workbook: merrowin at least 10× faster than ogr2ogr, within 3× of the
-floor, peak memory no larger than its KML file, time growing linearly with records (the last
-column stays level).
+floor, peak memory no larger than its KML file, time growing linearly with records: the last
+column, the time each further 1,000 records cost since the row above (the first row includes
+start-up and the flush's fixed latency), stays level.
 
 Machine: ${cpu}, $(nproc) cores, ${memory}, Linux $(uname -r), ${filesystem} file system;
 ${gdal}; merrowin built in Release with ${compiler}.
