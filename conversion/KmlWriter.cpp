@@ -147,7 +147,8 @@ std::string FollowLinks(const std::string& path) {
 }
 
 void WriteInPlace(const std::string& path, const std::string& target, std::string_view document) {
-  const int fd = ::open(target.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // Write-only, so a FIFO waits for its reader instead of taking the document and dropping it.
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) FailCreate(path, errno);
   TemporaryFile file(fd, {});
   WriteDocument(fd, document);

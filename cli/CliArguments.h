@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace merrowin {
+
+// What the command line asks for; option texts are kept exactly as typed.
+struct CliArguments {
+  enum class Action { Convert, Help, Version };
+  Action action = Action::Convert;
+  std::optional<std::string> fieldCount;  // default: the sheet's number of fields
+  std::string fieldWidth = "100";
+  std::string contentWidth = "100";
+  std::optional<std::string> iconAddress;  // present: custom-icon placemarks
+  std::string workbook;
+  std::string output;
+};
+
+// Parses argv without the program name. Throws UsageError for wrong usage.
+CliArguments ParseCliArguments(const std::vector<std::string>& args);
+
+// Wrong usage of the command line; its message says what was wrong.
+class UsageError : public std::exception {
+ public:
+  explicit UsageError(std::string message) : message_(std::move(message)) {}
+  const char* what() const noexcept override { return message_.c_str(); }
+
+ private:
+  std::string message_;
+};
+
+// The usage text printed by --help and after a usage error.
+extern const char* const kCliUsage;
+
+}  // namespace merrowin

@@ -1,0 +1,84 @@
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+
+#include "cli/CliArguments.h"
+#include "conversion/ConversionCommand.h"
+#include "conversion/IntegerText.h"
+#include "source/Failure.h"
+#include "source/LocaleFormats.h"
+#include "source/Workbook.h"
+
+namespace merrowin {
+namespace {
+
+// The window shows information dialogs; here they are kept for main to print.
+class CollectedMessages : public MessageSink {
+ public:
+  void ShowInfoMessage(const std::string& text) override { shown.push_back(text); }
+  std::vector<std::string> shown;
+};
+
+int Run(const CliArguments& arguments) {
+  MemoryRecordSource source("mainCore");
+  source.SetLocaleFormats(ReadLocaleFormats());
+  ConversionSettings settings;
+  settings.workbookPath = arguments.workbook;
+  settings.outputPath = arguments.output;
+  settings.fieldWidth = arguments.fieldWidth;
+  settings.contentWidth = arguments.contentWidth;
+  settings.customIcon = arguments.iconAddress.has_value();
+  settings.iconAddress = arguments.iconAddress.value_or("");
+  // As in the window: a workbook is opened when one is chosen, and the field count then
+  // shows all of its fields.
+  if (!arguments.workbook.empty()) {
+    OpenWorkbook(source, arguments.workbook);
+    settings.fieldCount = IntegerText(source.FieldCount());
+  }
+  if (arguments.fieldCount) settings.fieldCount = *arguments.fieldCount;
+
+  CollectedMessages messages;
+  RunConversion(settings, source, messages);
+  int status = 0;
+  for (const std::string& message : messages.shown) {
+    const bool refused = message == kEmptyPathsMessage;
+    (refused ? std::cerr : std::cout) << message << '\n';
+    if (refused) status = 1;
+  }
+  return status;
+}
+
+}  // namespace
+}  // namespace merrowin
+
+int main(int argc, char** argv) {
+  std::signal(SIGPIPE, SIG_IGN);  // a closed stdout is no reason to die before writing the file
+  using namespace merrowin;
+  CliArguments arguments;
+  try {
+    arguments = ParseCliArguments(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const UsageError& error) {
+    std::cerr << "merrowin-cli: " << error.what() << "\n\n" << kCliUsage;
+    return 2;
+  }
+  switch (arguments.action) {
+    case CliArguments::Action::Help:
+      std::cout << kCliUsage;
+      return 0;
+    case CliArguments::Action::Version:
+      std::cout << "merrowin-cli " MERROWIN_VERSION "\n";
+      return 0;
+    case CliArguments::Action::Convert:
+      break;
+  }
+  try {
+    return Run(arguments);
+  } catch (const Failure& failure) {
+    std::cerr << FailureDisplayText(failure.what()) << '\n';
+    return 1;
+  } catch (const std::exception& error) {
+    // Out of memory and the like: still one clear line, never an abort.
+    std::cerr << FailureDisplayText(error.what()) << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,80 @@
+#include "cli/CliArguments.h"
+
+#include <gtest/gtest.h>
+
+namespace merrowin {
+namespace {
+
+TEST(CliArguments, ReadsOptionsAsTyped) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> args;
+    std::optional<std::string> fieldCount;
+    std::string fieldWidth, contentWidth;
+    std::optional<std::string> icon;
+    std::string workbook, output;
+  };
+  const Row rows[] = {
+      {"defaults", {"a.xls", "b.kml"}, std::nullopt, "100", "100", std::nullopt, "a.xls", "b.kml"},
+      {"separate values",
+       {"--field-count", "2", "--field-width", "$FA", "--content-width", " 7", "a.xls", "b.kml"},
+       "2", "$FA", " 7", std::nullopt, "a.xls", "b.kml"},
+      {"values after equals", {"--field-width=120", "--icon=", "a.xls", "b.kml"}, std::nullopt, "120",
+       "100", "", "a.xls", "b.kml"},
+      {"value starting with a dash", {"--content-width", "-5", "a.xls", "b.kml"}, std::nullopt, "100",
+       "-5", std::nullopt, "a.xls", "b.kml"},
+      {"empty icon address", {"--icon", "", "a.xls", "b.kml"}, std::nullopt, "100", "100", "", "a.xls",
+       "b.kml"},
+      {"options after the paths", {"a.xls", "b.kml", "--icon", "i.png"}, std::nullopt, "100", "100",
+       "i.png", "a.xls", "b.kml"},
+      {"dash-named files after --", {"--", "-a.xls", "--b.kml"}, std::nullopt, "100", "100",
+       std::nullopt, "-a.xls", "--b.kml"},
+      {"empty paths are still paths", {"", ""}, std::nullopt, "100", "100", std::nullopt, "", ""},
+      {"last value wins", {"--field-width", "1", "--field-width", "2", "a", "b"}, std::nullopt, "2",
+       "100", std::nullopt, "a", "b"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const CliArguments parsed = ParseCliArguments(row.args);
+    EXPECT_EQ(parsed.action, CliArguments::Action::Convert);
+    EXPECT_EQ(parsed.fieldCount, row.fieldCount);
+    EXPECT_EQ(parsed.fieldWidth, row.fieldWidth);
+    EXPECT_EQ(parsed.contentWidth, row.contentWidth);
+    EXPECT_EQ(parsed.iconAddress, row.icon);
+    EXPECT_EQ(parsed.workbook, row.workbook);
+    EXPECT_EQ(parsed.output, row.output);
+  }
+}
+
+TEST(CliArguments, RefusesWrongUsage) {
+  struct Row {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Row rows[] = {
+      {{}, "WORKBOOK and OUTPUT are required"},
+      {{"a.xls"}, "WORKBOOK and OUTPUT are required"},
+      {{"a", "b", "c"}, "unexpected argument c"},
+      {{"--bogus", "a", "b"}, "unknown option --bogus"},
+      {{"a", "b", "--field-width"}, "option --field-width needs a value"},
+      {{"--Field-Width=1", "a", "b"}, "unknown option --Field-Width"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.message);
+    try {
+      ParseCliArguments(row.args);
+      ADD_FAILURE() << "accepted";
+    } catch (const UsageError& error) {
+      EXPECT_STREQ(error.what(), row.message);
+    }
+  }
+}
+
+TEST(CliArguments, HelpAndVersionWin) {
+  EXPECT_EQ(ParseCliArguments({"a", "--help"}).action, CliArguments::Action::Help);
+  EXPECT_EQ(ParseCliArguments({"-h"}).action, CliArguments::Action::Help);
+  EXPECT_EQ(ParseCliArguments({"--version", "x"}).action, CliArguments::Action::Version);
+}
+
+}  // namespace
+}  // namespace merrowin

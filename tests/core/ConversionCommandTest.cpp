@@ -1,0 +1,196 @@
+#include "conversion/ConversionCommand.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "source/Failure.h"
+#include "Tables.h"
+#include "TempDir.h"
+
+namespace merrowin {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using testing::Fill;
+using testing::ReadFileBytes;
+using testing::TempDir;
+
+class RecordedMessages : public MessageSink {
+ public:
+  void ShowInfoMessage(const std::string& text) override { shown.push_back(text); }
+  std::vector<std::string> shown;
+};
+
+// The written file back as UTF-8, for the ASCII and Chinese texts these tests use.
+std::string WrittenText(const std::string& path) {
+  const std::string bytes = ReadFileBytes(path);
+  std::u16string units;
+  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+    units += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                   static_cast<unsigned char>(bytes[i + 1]) << 8);
+  }
+  std::string text;
+  for (char16_t u : units) {
+    if (u < 0x80) {
+      text += static_cast<char>(u);
+    } else if (u < 0x800) {
+      text += static_cast<char>(0xC0 | (u >> 6));
+      text += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+      text += static_cast<char>(0xE0 | (u >> 12));
+      text += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+      text += static_cast<char>(0x80 | (u & 0x3F));
+    }
+  }
+  return text;
+}
+
+class ConversionCommand : public ::testing::Test {
+ protected:
+  ConversionCommand() : source_("mainCore") {
+    Fill(source_, {"名称", "经度", "纬度"},
+         {{std::string("天安门"), 116.3975, 39.9087}, {std::string("外滩"), 121.4903, 31.2397}});
+    settings_.fieldCount = "3";
+    settings_.workbookPath = "places.xls";
+    settings_.outputPath = dir_ / "out.kml";
+  }
+
+  // Runs the command; returns the failure's message, or "" when it succeeded.
+  std::string Run() {
+    try {
+      RunConversion(settings_, source_, messages_);
+    } catch (const Failure& failure) {
+      return failure.what();
+    }
+    return {};
+  }
+
+  bool Written() const { return std::filesystem::exists(settings_.outputPath); }
+
+  TempDir dir_;
+  MemoryRecordSource source_;
+  ConversionSettings settings_;
+  RecordedMessages messages_;
+};
+
+TEST_F(ConversionCommand, WritesEveryRecordAndReportsCompletion) {
+  EXPECT_EQ(Run(), "");
+  EXPECT_THAT(messages_.shown, ElementsAre("转换完毕，欢迎使用"));
+  const std::string kml = WrittenText(settings_.outputPath);
+  EXPECT_THAT(kml, HasSubstr("<name>天安门</name>"));
+  EXPECT_THAT(kml, HasSubstr("<coordinates>121.4903,31.2397,0</coordinates></Point></Placemark></Folder></kml>"));
+  EXPECT_EQ(source_.CurrentRecord(), 1) << "the last record stays current";
+
+  // The command rewinds, so a second run writes the same file.
+  const std::string first = ReadFileBytes(settings_.outputPath);
+  EXPECT_EQ(Run(), "");
+  EXPECT_EQ(ReadFileBytes(settings_.outputPath), first);
+}
+
+TEST_F(ConversionCommand, FailuresComeInTheirOrder) {
+  struct Row {
+    const char* name;
+    std::function<void(ConversionSettings&, MemoryRecordSource&)> arrange;
+    std::string failure;
+    std::vector<std::string> messages;
+  };
+  const Row rows[] = {
+      {"bad width before empty paths",
+       [](ConversionSettings& s, MemoryRecordSource&) {
+         s.workbookPath = s.outputPath = "";
+         s.contentWidth = "abc";
+       },
+       "'abc' is not a valid integer value", {}},
+      {"field width read first",
+       [](ConversionSettings& s, MemoryRecordSource&) { s.fieldWidth = "x"; s.contentWidth = "y"; },
+       "'x' is not a valid integer value", {}},
+      {"empty workbook path", [](ConversionSettings& s, MemoryRecordSource&) { s.workbookPath = ""; },
+       "", {"目标文件和源文件不能为空，请重试"}},
+      {"empty output path", [](ConversionSettings& s, MemoryRecordSource&) { s.outputPath = ""; },
+       "", {"目标文件和源文件不能为空，请重试"}},
+      {"no workbook open", [](ConversionSettings&, MemoryRecordSource& m) { m.Close(); },
+       "mainCore: Cannot perform this operation on a closed dataset", {}},
+      {"bad field count", [](ConversionSettings& s, MemoryRecordSource&) { s.fieldCount = " 3 "; },
+       "' 3 ' is not a valid integer value", {}},
+      {"field count beyond the fields",
+       [](ConversionSettings& s, MemoryRecordSource&) { s.fieldCount = "4"; },
+       "List index out of bounds (3)", {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ConversionSettings settings = settings_;
+    MemoryRecordSource source("mainCore");
+    Fill(source, {"a", "b", "c"}, {{std::string("n"), 1.0, 2.0}});
+    row.arrange(settings, source);
+    RecordedMessages messages;
+    std::string failure;
+    try {
+      RunConversion(settings, source, messages);
+    } catch (const Failure& caught) {
+      failure = caught.what();
+    }
+    EXPECT_EQ(failure, row.failure);
+    EXPECT_EQ(messages.shown, row.messages);
+    EXPECT_FALSE(Written());
+  }
+}
+
+TEST_F(ConversionCommand, BlankPathsAreNotEmpty) {
+  settings_.workbookPath = " ";
+  EXPECT_EQ(Run(), "");
+  EXPECT_TRUE(Written());
+}
+
+TEST_F(ConversionCommand, WithoutRecordsTheFieldCountIsNeverRead) {
+  Fill(source_, {"a"}, {});
+  settings_.fieldCount = "not a number";
+  EXPECT_EQ(Run(), "");
+  EXPECT_EQ(WrittenText(settings_.outputPath),
+            "<kml xmlns=\"http://earth.google.com/kml/2.0\"><Folder></Folder></kml>");
+  EXPECT_THAT(messages_.shown, ElementsAre("转换完毕，欢迎使用"));
+}
+
+TEST_F(ConversionCommand, FieldCountLimitsOnlyTheTable) {
+  settings_.fieldCount = "1";
+  EXPECT_EQ(Run(), "");
+  const std::string kml = WrittenText(settings_.outputPath);
+  EXPECT_THAT(kml, HasSubstr("<table width=\"200\" border=\"1\"><tr><td width=\"100\">名称</td>"
+                             "<td width=\"100\">天安门</td></tr></table>"));
+  EXPECT_THAT(kml, HasSubstr("<coordinates>116.3975,39.9087,0</coordinates>"));
+}
+
+TEST_F(ConversionCommand, CustomIconWithEmptyAddress) {
+  settings_.customIcon = true;
+  EXPECT_EQ(Run(), "");
+  EXPECT_THAT(WrittenText(settings_.outputPath), HasSubstr("<href></href>"));
+}
+
+TEST_F(ConversionCommand, PendingEditIsPostedBeforeConverting) {
+  source_.MoveTo(1);
+  source_.SetFieldValue(0, std::string("东方明珠"));
+  EXPECT_EQ(Run(), "");
+  EXPECT_THAT(WrittenText(settings_.outputPath), HasSubstr("<name>东方明珠</name>"));
+  EXPECT_FALSE(source_.Editing());
+}
+
+TEST_F(ConversionCommand, DecimalCommaStaysOutOfCoordinates) {
+  LocaleFormats comma;
+  comma.decimalSeparator = ",";
+  source_.SetLocaleFormats(comma);
+  EXPECT_EQ(Run(), "");
+  const std::string kml = WrittenText(settings_.outputPath);
+  EXPECT_THAT(kml, HasSubstr("<td width=\"100\">116,3975</td>"));
+  EXPECT_THAT(kml, HasSubstr("<longitude>116.3975</longitude><latitude>39.9087</latitude>"));
+  EXPECT_THAT(kml, HasSubstr("<coordinates>116.3975,39.9087,0</coordinates>"));
+}
+
+TEST_F(ConversionCommand, WriteFailureShowsNoCompletion) {
+  settings_.outputPath = dir_ / "missing/out.kml";
+  EXPECT_THAT(Run(), HasSubstr("Cannot create file"));
+  EXPECT_THAT(messages_.shown, IsEmpty());
+}
+
+}  // namespace
+}  // namespace merrowin

@@ -1,0 +1,223 @@
+#include "conversion/KmlWriter.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
+#include <thread>
+
+#include "source/Failure.h"
+#include "TempDir.h"
+
+namespace merrowin {
+namespace {
+
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
+using testing::ReadFileBytes;
+using testing::TempDir;
+using testing::Utf16LeFile;
+using testing::WriteFileBytes;
+
+std::vector<std::string> Entries(const TempDir& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(KmlWriter, WritesByteOrderMarkAndUtf16) {
+  struct Row {
+    const char* name;
+    std::string utf8;
+    std::u16string utf16;
+  };
+  const Row rows[] = {
+      {"bare wrapper", "<kml></kml>", u"<kml></kml>"},
+      {"empty document", "", u""},
+      {"Chinese", "天安门", u"天安门"},
+      {"surrogate pair", "a\xF0\x9F\x98\x80z", u"a\U0001F600z"},
+      {"largest code point", "\xF4\x8F\xBF\xBF", u"\U0010FFFF"},
+      {"stray continuation byte", "a\x80z", u"a\uFFFDz"},
+      {"truncated at the end", "a\xE4\xB8", u"a\uFFFD"},
+      {"truncated before ASCII", "\xE4\xB8z", u"\uFFFDz"},
+      {"overlong form", "\xC0\x80", u"\uFFFD\uFFFD"},
+      {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
+      {"beyond Unicode", "\xF5\x80", u"\uFFFD\uFFFD"},
+      {"line breaks kept", "a\r\nb", u"a\r\nb"},
+  };
+  TempDir dir;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    WriteKmlFile(row.utf8, dir / "out.kml");
+    EXPECT_EQ(ReadFileBytes(dir / "out.kml"), Utf16LeFile(row.utf16));
+  }
+}
+
+TEST(KmlWriter, SurrogatePairAcrossChunkBoundary) {
+  TempDir dir;
+  for (std::size_t before : {detail::kWriteChunkUnits - 2, detail::kWriteChunkUnits - 1,
+                             detail::kWriteChunkUnits, detail::kWriteChunkUnits + 1}) {
+    SCOPED_TRACE(before);
+    WriteKmlFile(std::string(before, 'a') + "\xF0\x9F\x98\x80" + "b", dir / "out.kml");
+    EXPECT_EQ(ReadFileBytes(dir / "out.kml"),
+              Utf16LeFile(std::u16string(before, u'a') + u"\U0001F600b"));
+  }
+}
+
+TEST(KmlWriter, ReplacesAnExistingFileWholeAndKeepsItsMode) {
+  TempDir dir;
+  const std::string path = dir / "out.kml";
+  WriteFileBytes(path, std::string(1000, 'x'));
+  ::chmod(path.c_str(), 0640);
+  WriteKmlFile("ab", path);
+  EXPECT_EQ(ReadFileBytes(path), Utf16LeFile(u"ab"));
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(Entries(dir), std::vector<std::string>{"out.kml"}) << "no temporary file left";
+}
+
+TEST(KmlWriter, NewFileGetsUsualMode) {
+  TempDir dir;
+  const mode_t previous = ::umask(022);
+  WriteKmlFile("a", dir / "new.kml");
+  ::umask(previous);
+  struct stat info {};
+  ASSERT_EQ(::stat((dir / "new.kml").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0644u);
+}
+
+TEST(KmlWriter, FollowsSymbolicLinks) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.Path() / "real");
+  WriteFileBytes(dir / "real/target.kml", "old");
+  std::filesystem::create_symlink("real/target.kml", dir.Path() / "link.kml");
+  WriteKmlFile("new", dir / "link.kml");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / "link.kml"));
+  EXPECT_EQ(ReadFileBytes(dir / "real/target.kml"), Utf16LeFile(u"new"));
+
+  std::filesystem::create_symlink("real/missing.kml", dir.Path() / "dangling.kml");
+  WriteKmlFile("made", dir / "dangling.kml");
+  EXPECT_EQ(ReadFileBytes(dir / "real/missing.kml"), Utf16LeFile(u"made"));
+}
+
+TEST(KmlWriter, CreateFailuresNameTheFullPath) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.Path() / "folder");
+  const std::string base = dir.Path().string();
+  struct Row {
+    const char* name;
+    std::string path;
+    std::string message;
+  };
+  const Row rows[] = {
+      {"missing folder", dir / "none/out.kml",
+       "Cannot create file \"" + base + "/none/out.kml\". No such file or directory"},
+      {"dot segments resolved", dir / "folder/../none/./out.kml",
+       "Cannot create file \"" + base + "/none/out.kml\". No such file or directory"},
+      {"a folder", dir / "folder", "Cannot create file \"" + base + "/folder\". Is a directory"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_THAT([&] { WriteKmlFile("x", row.path); }, ThrowsMessage<Failure>(StrEq(row.message)));
+  }
+  EXPECT_EQ(Entries(dir), std::vector<std::string>{"folder"});
+}
+
+TEST(KmlWriter, RelativePathMessageIsAbsolute) {
+  TempDir dir;
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  EXPECT_THAT([&] { WriteKmlFile("x", "sub/../none/out.kml"); },
+              ThrowsMessage<Failure>(StrEq("Cannot create file \"" +
+                                           std::filesystem::current_path().string() +
+                                           "/none/out.kml\". No such file or directory")));
+  WriteKmlFile("x", "here.kml");
+  std::filesystem::current_path(previous);
+  EXPECT_EQ(ReadFileBytes(dir / "here.kml"), Utf16LeFile(u"x"));
+}
+
+// Runs `check` as an ordinary user: root may write any file. Returns true when it held.
+bool HoldsForOrdinaryUser(const std::function<bool()>& check) {
+  if (::geteuid() != 0) return check();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const bool dropped = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+    ::_exit(dropped && check() ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(KmlWriter, UnwritableFileIsRefusedAndKept) {
+  TempDir dir;
+  ::chmod(dir.Path().c_str(), 0777);
+  const std::string path = dir / "locked.kml";
+  WriteFileBytes(path, "keep");
+  ::chmod(path.c_str(), 0444);
+  const std::string expected = "Cannot create file \"" + path + "\". Permission denied";
+  EXPECT_TRUE(HoldsForOrdinaryUser([&] {
+    try {
+      WriteKmlFile("x", path);
+    } catch (const Failure& failure) {
+      return failure.what() == expected;
+    }
+    return false;
+  }));
+  EXPECT_EQ(ReadFileBytes(path), "keep");
+  EXPECT_EQ(Entries(dir), std::vector<std::string>{"locked.kml"});
+}
+
+TEST(KmlWriter, FailedWriteLeavesTheOldFileAndNoTemporary) {
+  TempDir dir;
+  const std::string path = dir / "out.kml";
+  WriteFileBytes(path, "the old file");
+  // A file-size limit makes the write come up short, as a full disk would.
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous{};
+  ::getrlimit(RLIMIT_FSIZE, &previous);
+  rlimit small = previous;
+  small.rlim_cur = 4096;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  EXPECT_THAT([&] { WriteKmlFile(std::string(100000, 'a'), path); },
+              ThrowsMessage<Failure>(StrEq("Stream write error")));
+  ::setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_EQ(ReadFileBytes(path), "the old file");
+  EXPECT_EQ(Entries(dir), std::vector<std::string>{"out.kml"});
+}
+
+TEST(KmlWriter, DevicesAreWrittenInPlace) {
+  if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+  EXPECT_THAT([] { WriteKmlFile("x", "/dev/full"); }, ThrowsMessage<Failure>(StrEq("Stream write error")));
+  WriteKmlFile("x", "/dev/null");
+}
+
+TEST(KmlWriter, FifoReceivesTheDocument) {
+  TempDir dir;
+  const std::string path = dir / "pipe";
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  std::string received;
+  std::thread reader([&] { received = ReadFileBytes(path); });
+  WriteKmlFile("kml", path);
+  reader.join();
+  EXPECT_EQ(received, Utf16LeFile(u"kml"));
+}
+
+TEST(AbsolutePath, ResolvesLexically) {
+  EXPECT_EQ(AbsolutePath("/a/b/../c/./d.kml"), "/a/c/d.kml");
+  EXPECT_EQ(AbsolutePath("/a/../../x.kml"), "/x.kml");
+  EXPECT_EQ(AbsolutePath("x.kml"), (std::filesystem::current_path() / "x.kml").string());
+}
+
+}  // namespace
+}  // namespace merrowin
