@@ -142,6 +142,9 @@ TEST(OpenWorkbook, Failures) {
       {"only charts", Fixture("charts_only.xls"),
        "\"" + Fixture("charts_only.xls") +
            "\" has no worksheet named sheet1 (it has no worksheets)"},
+      // found by fuzzing: libgsf gives up on the directory (and leaks a little doing so)
+      {"damaged OLE2 directory", Fixture("fuzz/broken_directory.xls"),
+       "\"" + Fixture("fuzz/broken_directory.xls") + "\" is not an Excel 97–2003 workbook"},
       {"missing shared string", Fixture("missing_string.xls"),
        "\"" + Fixture("missing_string.xls") +
            "\" is damaged: a cell refers to a missing shared string at offset 1303"},
