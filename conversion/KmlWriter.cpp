@@ -67,35 +67,32 @@ void WriteAll(int fd, const char* data, std::size_t size) {
 // Decodes UTF-8 and writes UTF-16LE in chunks; malformed input becomes U+FFFD, one per
 // maximal invalid subsequence.
 void WriteUtf16Le(int fd, std::string_view text) {
-  std::vector<char> buffer;
-  buffer.reserve(2 * detail::kWriteChunkUnits + 4);
+  constexpr std::size_t kChunkBytes = 2 * detail::kWriteChunkUnits;
+  std::vector<char> buffer(kChunkBytes + 4);  // room for a surrogate pair past the mark
+  std::size_t used = 0;
   auto putUnit = [&](std::uint32_t unit) {
-    buffer.push_back(static_cast<char>(unit & 0xFF));
-    buffer.push_back(static_cast<char>(unit >> 8));
+    buffer[used++] = static_cast<char>(unit & 0xFF);
+    buffer[used++] = static_cast<char>(unit >> 8);
   };
-  auto put = [&](std::uint32_t codePoint) {
-    if (codePoint >= 0x10000) {
-      codePoint -= 0x10000;
-      putUnit(0xD800 | (codePoint >> 10));
-      putUnit(0xDC00 | (codePoint & 0x3FF));
-    } else {
-      putUnit(codePoint);
-    }
-    if (buffer.size() >= 2 * detail::kWriteChunkUnits) {
-      WriteAll(fd, buffer.data(), buffer.size());
-      buffer.clear();
+  auto flushWhenFull = [&] {
+    if (used >= kChunkBytes) {
+      WriteAll(fd, buffer.data(), used);
+      used = 0;
     }
   };
 
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t size = text.size();
   for (std::size_t i = 0; i < size;) {
-    const unsigned char lead = bytes[i];
-    if (lead < 0x80) {
-      put(lead);
-      ++i;
-      continue;
+    // Markup is ASCII: copy runs of it without decoding.
+    while (i < size && bytes[i] < 0x80 && used < kChunkBytes) {
+      buffer[used++] = static_cast<char>(bytes[i++]);
+      buffer[used++] = 0;
     }
+    flushWhenFull();
+    if (i >= size || bytes[i] < 0x80) continue;
+
+    const unsigned char lead = bytes[i];
     int length = 0;
     std::uint32_t codePoint = 0;
     unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
@@ -113,18 +110,25 @@ void WriteUtf16Le(int fd, std::string_view text) {
     std::size_t next = i + 1;
     bool valid = length > 0;
     for (int k = 1; valid && k < length; ++k, ++next) {
-      const unsigned char byte = next < size ? bytes[next] : 0;
       const unsigned char min = k == 1 ? low : 0x80, max = k == 1 ? high : 0xBF;
-      if (next >= size || byte < min || byte > max) {
+      if (next >= size || bytes[next] < min || bytes[next] > max) {
         valid = false;
         break;
       }
-      codePoint = (codePoint << 6) | (byte & 0x3F);
+      codePoint = (codePoint << 6) | (bytes[next] & 0x3F);
     }
-    put(valid ? codePoint : 0xFFFD);
+    if (!valid) codePoint = 0xFFFD;
+    if (codePoint >= 0x10000) {
+      codePoint -= 0x10000;
+      putUnit(0xD800 | (codePoint >> 10));
+      putUnit(0xDC00 | (codePoint & 0x3FF));
+    } else {
+      putUnit(codePoint);
+    }
     i = next;
+    flushWhenFull();
   }
-  if (!buffer.empty()) WriteAll(fd, buffer.data(), buffer.size());
+  if (used > 0) WriteAll(fd, buffer.data(), used);
 }
 
 void WriteDocument(int fd, std::string_view document) {

@@ -12,7 +12,7 @@ packages=(
   libemf2svg-dev libwmf-dev fonts-urw-base35
   fonts-arphic-uming
   python3-xlwt python3-xlrd
-  xvfb xauth imagemagick libxml2-utils
+  xvfb xauth x11-utils imagemagick libxml2-utils
   gdal-bin time gnuplot-nox
   locales
 )

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace merrowin {
 namespace {
@@ -91,45 +92,82 @@ std::string NumberText(double number, const std::string& decimalSeparator) {
   if (std::isinf(number)) return number > 0 ? "INF" : "-INF";
   if (number == 0) return "0";
 
-  // 18 significant digits first, then cut to 15 rounding half up on the 16th.
+  // The shortest form that reads back as the same double: when it has at most 15 significant
+  // digits it is what 18-digit rounding cut to 15 gives too, and it costs far less. Not so for
+  // subnormals, whose precision is too coarse for that argument.
   char buffer[64];
-  const auto written =
-      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(number), std::chars_format::scientific, 17);
-  const std::string_view scientific(buffer, written.ptr - buffer);
-  std::string digits;
-  digits += scientific[0];
-  digits.append(scientific.substr(2, 17));
-  int exponent = std::atoi(std::string(scientific.substr(scientific.find('e') + 1)).c_str());
+  // from_chars takes no "+", which to_chars writes before a positive exponent.
+  auto readExponent = [](std::string_view text, std::size_t at, int& value) {
+    if (text[at] == '+') ++at;
+    std::from_chars(text.data() + at, text.data() + text.size(), value);
+  };
+  const double magnitude = std::fabs(number);
+  auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+  std::string_view scientific(buffer, static_cast<std::size_t>(written.ptr - buffer));
+  std::size_t mantissaEnd = scientific.find('e');
+  const std::size_t shortestDigits = mantissaEnd == 1 ? 1 : mantissaEnd - 1;
 
-  const bool roundUp = digits[15] >= '5';
-  digits.resize(15);
-  if (roundUp) {
-    int i = 14;
-    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-    if (i >= 0) {
-      ++digits[i];
-    } else {
-      digits.insert(digits.begin(), '1');
-      digits.pop_back();
-      ++exponent;
+  char digits[20];
+  std::size_t digitCount = 0;
+  int exponent = 0;
+  if (shortestDigits <= 15 && magnitude >= std::numeric_limits<double>::min()) {
+    digits[digitCount++] = scientific[0];
+    for (std::size_t i = 2; i < mantissaEnd; ++i) digits[digitCount++] = scientific[i];
+    readExponent(scientific, mantissaEnd + 1, exponent);
+  } else {
+    // 18 significant digits first, then cut to 15 rounding half up on the 16th.
+    written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 17);
+    scientific = std::string_view(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    mantissaEnd = scientific.find('e');
+    readExponent(scientific, mantissaEnd + 1, exponent);
+    digits[0] = scientific[0];
+    for (std::size_t i = 1; i < 15; ++i) digits[i] = scientific[i + 1];
+    digitCount = 15;
+    if (scientific[16] >= '5') {
+      int i = 14;
+      while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+      if (i >= 0) {
+        ++digits[i];
+      } else {
+        digits[0] = '1';
+        ++exponent;
+      }
     }
   }
-  digits.erase(digits.find_last_not_of('0') + 1);
+  while (digitCount > 1 && digits[digitCount - 1] == '0') --digitCount;
+  const std::string_view significant(digits, digitCount);
 
-  std::string text = number < 0 ? "-" : "";
+  std::string text;
+  text.reserve(24);
+  if (number < 0) text += '-';
   if (exponent < -4 || exponent >= 15) {
-    text += digits[0];
-    if (digits.size() > 1) text += decimalSeparator + digits.substr(1);
+    text += significant[0];
+    if (digitCount > 1) {
+      text += decimalSeparator;
+      text += significant.substr(1);
+    }
     text += 'E';
-    text += std::to_string(exponent);
+    char exponentText[8];
+    text.append(exponentText, std::to_chars(exponentText, exponentText + sizeof exponentText, exponent).ptr);
     return text;
   }
   if (exponent < 0) {
-    return text + "0" + decimalSeparator + std::string(-exponent - 1, '0') + digits;
+    text += '0';
+    text += decimalSeparator;
+    text.append(static_cast<std::size_t>(-exponent - 1), '0');
+    text += significant;
+    return text;
   }
   const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-  if (digits.size() <= integerDigits) return text + digits + std::string(integerDigits - digits.size(), '0');
-  return text + digits.substr(0, integerDigits) + decimalSeparator + digits.substr(integerDigits);
+  if (digitCount <= integerDigits) {
+    text += significant;
+    text.append(integerDigits - digitCount, '0');
+    return text;
+  }
+  text += significant.substr(0, integerDigits);
+  text += decimalSeparator;
+  text += significant.substr(integerDigits);
+  return text;
 }
 
 std::string CurrencyText(Currency amount, const std::string& decimalSeparator) {

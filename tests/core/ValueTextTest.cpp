@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
 #include <limits>
 
 namespace merrowin {
@@ -140,6 +143,70 @@ TEST(ValueText, WritesEveryKind) {
   EXPECT_EQ(ValueText(Value{DateTime{45000}}, formats), "2023-03-15");
   EXPECT_EQ(ValueText(Value{true}, formats), "True");
   EXPECT_EQ(ValueText(Value{false}, formats), "False");
+}
+
+}  // namespace
+}  // namespace merrowin
+
+namespace merrowin {
+namespace {
+
+// The rule spelled out the slow way: 18 significant digits from printf, cut to 15 rounding
+// half up, trailing zeros dropped; then fixed or exponent notation.
+std::string ReferenceNumberText(double number) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.17e", std::fabs(number));
+  std::string digits = std::string(1, buffer[0]) + std::string(buffer + 2, 17);
+  int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
+  std::string cut = digits.substr(0, 15);
+  if (digits[15] >= '5') {
+    int i = 14;
+    while (i >= 0 && cut[i] == '9') cut[i--] = '0';
+    if (i < 0) {
+      cut = "1" + cut.substr(0, 14);
+      ++exponent;
+    } else {
+      ++cut[i];
+    }
+  }
+  cut.erase(std::max<std::size_t>(1, cut.find_last_not_of('0') + 1));
+  std::string text = number < 0 ? "-" : "";
+  if (exponent < -4 || exponent >= 15) {
+    text += cut.substr(0, 1) + (cut.size() > 1 ? "." + cut.substr(1) : "") + "E" + std::to_string(exponent);
+  } else if (exponent < 0) {
+    text += "0." + std::string(-exponent - 1, '0') + cut;
+  } else if (cut.size() <= static_cast<std::size_t>(exponent) + 1) {
+    text += cut + std::string(exponent + 1 - cut.size(), '0');
+  } else {
+    text += cut.substr(0, exponent + 1) + "." + cut.substr(exponent + 1);
+  }
+  return text;
+}
+
+TEST(NumberText, AgreesWithTheRuleOnManyValues) {
+  std::mt19937_64 random(20261215);
+  std::uniform_int_distribution<int> decimals(0, 17);
+  std::uniform_real_distribution<double> coordinate(-180, 180);
+  for (int i = 0; i < 200000; ++i) {
+    double number;
+    switch (i % 3) {
+      case 0: {  // any bit pattern that is a finite, non-zero double
+        const std::uint64_t bits = random();
+        std::memcpy(&number, &bits, sizeof number);
+        if (!std::isfinite(number) || number == 0) continue;
+        break;
+      }
+      case 1:  // coordinates typed with a few decimals
+        number = std::round(coordinate(random) * std::pow(10, decimals(random) % 8)) /
+                 std::pow(10, decimals(random) % 8);
+        break;
+      default:  // sums and products that miss their decimal value
+        number = coordinate(random) * 0.1 + coordinate(random) * 0.7;
+        break;
+    }
+    if (number == 0) continue;
+    ASSERT_EQ(NumberText(number, "."), ReferenceNumberText(number)) << std::hexfloat << number;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,186 @@
+// Runs the built merrowin-cli on fixture workbooks and reads what it wrote with a real XML
+// parser, as a viewer would.
+#include <expat.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "../core/TempDir.h"
+
+namespace merrowin {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using testing::ReadFileBytes;
+using testing::TempDir;
+
+std::string Fixture(const std::string& name) {
+  return std::string(MERROWIN_SOURCE_DIR) + "/tests/fixtures/" + name;
+}
+
+std::string Quoted(const std::string& arg) {
+  std::string quoted = "'";
+  for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+struct CliRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+CliRun RunCli(const TempDir& dir, const std::vector<std::string>& args) {
+  std::string command = Quoted(MERROWIN_CLI_PATH);
+  for (const std::string& arg : args) command += " " + Quoted(arg);
+  command += " >" + Quoted(dir / "stdout") + " 2>" + Quoted(dir / "stderr") + " </dev/null";
+  const int raw = std::system(command.c_str());
+  CliRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = ReadFileBytes(dir / "stdout");
+  run.err = ReadFileBytes(dir / "stderr");
+  return run;
+}
+
+// What a KML reader sees of the placemarks.
+struct Kml {
+  bool wellFormed = false;
+  std::string error;
+  std::string rootNamespace;
+  std::vector<std::string> names, coordinates, hrefs;
+  std::vector<std::vector<std::string>> tableCells;  // per placemark, the texts of its <td>s
+};
+
+Kml ParseKml(const std::string& bytes) {
+  struct State {
+    Kml kml;
+    std::string text;
+  } state;
+  XML_Parser parser = XML_ParserCreateNS(nullptr, '|');
+  XML_SetUserData(parser, &state);
+  XML_SetElementHandler(
+      parser,
+      [](void* data, const XML_Char* name, const XML_Char**) {
+        auto& s = *static_cast<State*>(data);
+        const std::string element(name);
+        if (s.kml.rootNamespace.empty()) s.kml.rootNamespace = element.substr(0, element.find('|'));
+        if (element.ends_with("|Placemark")) s.kml.tableCells.emplace_back();
+        s.text.clear();
+      },
+      [](void* data, const XML_Char* name) {
+        auto& s = *static_cast<State*>(data);
+        const std::string element(name);
+        if (element.ends_with("|name")) s.kml.names.push_back(s.text);
+        if (element.ends_with("|coordinates")) s.kml.coordinates.push_back(s.text);
+        if (element.ends_with("|href")) s.kml.hrefs.push_back(s.text);
+        if (element.ends_with("|td")) s.kml.tableCells.back().push_back(s.text);
+        s.text.clear();
+      });
+  XML_SetCharacterDataHandler(parser, [](void* data, const XML_Char* text, int length) {
+    static_cast<State*>(data)->text.append(text, static_cast<std::size_t>(length));
+  });
+  state.kml.wellFormed =
+      XML_Parse(parser, bytes.data(), static_cast<int>(bytes.size()), XML_TRUE) == XML_STATUS_OK;
+  if (!state.kml.wellFormed) state.kml.error = XML_ErrorString(XML_GetErrorCode(parser));
+  XML_ParserFree(parser);
+  return state.kml;
+}
+
+TEST(CliEndToEnd, ConvertsTheExampleIntoReadableKml) {
+  TempDir dir;
+  const CliRun run = RunCli(dir, {std::string(MERROWIN_SOURCE_DIR) + "/examples/places.xls", dir / "out.kml"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "转换完毕，欢迎使用\n");
+  EXPECT_EQ(run.err, "");
+  const Kml kml = ParseKml(ReadFileBytes(dir / "out.kml"));
+  ASSERT_TRUE(kml.wellFormed) << kml.error;
+  EXPECT_EQ(kml.rootNamespace, "http://earth.google.com/kml/2.0");
+  ASSERT_FALSE(kml.names.empty());
+  EXPECT_EQ(kml.names.size(), kml.coordinates.size());
+  EXPECT_EQ(kml.names[0], "北京");
+  EXPECT_EQ(kml.coordinates[0], "116.4074,39.9042,0");
+  EXPECT_THAT(kml.tableCells[0], ::testing::IsSupersetOf({"名称", "北京", "经度", "116.4074"}));
+}
+
+TEST(CliEndToEnd, OptionsReachTheDocument) {
+  TempDir dir;
+  const CliRun run = RunCli(dir, {"--field-count", "1", "--field-width=$FA", "--content-width", "-5",
+                                  "--icon", "pin & <star>.png", Fixture("five_columns.xls"), dir / "out.kml"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string bytes = ReadFileBytes(dir / "out.kml");
+  const Kml kml = ParseKml(bytes);
+  ASSERT_TRUE(kml.wellFormed) << kml.error;
+  EXPECT_THAT(kml.names, ElementsAre("1", "", "6"));
+  EXPECT_THAT(kml.coordinates, ElementsAre("2,3,0", ",mid,0", "7,8,0"));
+  EXPECT_THAT(kml.hrefs, ElementsAre("pin & <star>.png", "pin & <star>.png", "pin & <star>.png"));
+  EXPECT_THAT(kml.tableCells[0], ElementsAre("c1", "1"));
+}
+
+TEST(CliEndToEnd, FailuresExitWithTheMessageAndWriteNothing) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> args;  // "OUT" stands for the output path
+    int status;
+    std::string err;
+  };
+  const std::string missing = "/nonexistent/none.xls";
+  const Row rows[] = {
+      {"missing workbook", {missing, "OUT"}, 1,
+       "Cannot open workbook \"" + missing + "\": No such file or directory.\n"},
+      {"bad width", {"--field-width", "abc", Fixture("places.xls"), "OUT"}, 1,
+       "'abc' is not a valid integer value.\n"},
+      {"bad width before empty paths", {"--content-width", "1.5", "", ""}, 1,
+       "'1.5' is not a valid integer value.\n"},
+      {"empty workbook path", {"", "OUT"}, 1, "目标文件和源文件不能为空，请重试\n"},
+      {"empty output path", {Fixture("places.xls"), ""}, 1, "目标文件和源文件不能为空，请重试\n"},
+      {"field count beyond the fields", {"--field-count", "99", Fixture("places.xls"), "OUT"}, 1,
+       "List index out of bounds (8)\n"},
+      {"bad field count", {"--field-count", "x", Fixture("places.xls"), "OUT"}, 1,
+       "'x' is not a valid integer value.\n"},
+      {"unknown option", {"--colour", "red", Fixture("places.xls"), "OUT"}, 2, ""},
+      {"missing output argument", {Fixture("places.xls")}, 2, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempDir dir;
+    std::vector<std::string> args = row.args;
+    for (auto& arg : args) {
+      if (arg == "OUT") arg = dir / "out.kml";
+    }
+    const CliRun run = RunCli(dir, args);
+    EXPECT_EQ(run.status, row.status);
+    EXPECT_EQ(run.out, "");
+    if (row.status == 2) {
+      EXPECT_THAT(run.err, HasSubstr("Usage: merrowin-cli"));
+    } else {
+      EXPECT_EQ(run.err, row.err);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.kml"));
+  }
+}
+
+TEST(CliEndToEnd, WithoutRecordsTheFieldCountIsNeverRead) {
+  TempDir dir;
+  const CliRun run = RunCli(dir, {"--field-count", "junk", Fixture("empty_sheet.xls"), dir / "out.kml"});
+  if (run.status != 0) GTEST_FAIL() << run.err;
+  const Kml kml = ParseKml(ReadFileBytes(dir / "out.kml"));
+  EXPECT_TRUE(kml.wellFormed);
+  EXPECT_TRUE(kml.names.empty());
+}
+
+TEST(CliEndToEnd, HelpAndVersion) {
+  TempDir dir;
+  const CliRun help = RunCli(dir, {"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_THAT(help.out, HasSubstr("Usage: merrowin-cli [OPTIONS] WORKBOOK OUTPUT"));
+  const CliRun version = RunCli(dir, {"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_THAT(version.out, ::testing::StartsWith("merrowin-cli "));
+}
+
+}  // namespace
+}  // namespace merrowin

@@ -1,0 +1,125 @@
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "DialogScript.h"
+#include "WindowTestSupport.h"
+#include "ui/RecordGrid.h"
+#include "ui/Unit1.h"
+
+using merrowin::ui::TForm1;
+
+namespace {
+
+const QString kFixtures = QStringLiteral(MERROWIN_SOURCE_DIR "/tests/fixtures/");
+
+// The KML text of a written file: UTF-16LE after the byte-order mark.
+QString KmlText(const QByteArray& bytes) {
+  return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
+                            (bytes.size() - 2) / 2);
+}
+
+}  // namespace
+
+// The window over real workbooks: opening, grid editing and converting from the window.
+class WorkbookWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<DialogScript> dialogs_;
+
+ private slots:
+  void init() {
+    dialogs_ = std::make_unique<DialogScript>();
+    form_ = std::make_unique<TForm1>();
+  }
+
+  void cleanup() {
+    form_.reset();
+    dialogs_.reset();
+  }
+
+  void gridEditsReachTheConversion();
+  void endToEnd();
+};
+
+void WorkbookWindowTest::gridEditsReachTheConversion() {
+  const QString workbook = kFixtures + QStringLiteral("places.xls");
+  QVERIFY2(QFile::exists(workbook), qPrintable(workbook));
+  QVERIFY(ShowActiveWindow(*form_));
+  dialogs_->ChooseFile(workbook);
+  form_->SpeedButton1->click();
+  QVERIFY(dialogs_->Messages().empty());
+  merrowin::ui::RecordGrid* grid = form_->DBGrid1;
+  const int records = grid->model()->rowCount();
+  QVERIFY(records > 1);
+  QCOMPARE(form_->Edit3->text(), QString::number(grid->model()->columnCount()));
+  for (int column = 0; column < grid->model()->columnCount(); ++column) {
+    QCOMPARE(grid->columnWidth(column), 40);
+  }
+  // Down on the last row appends a record; leaving the grid untouched drops it again.
+  grid->setFocus();
+  grid->setCurrentIndex(grid->model()->index(records - 1, 0));
+  QTest::keyClick(grid, Qt::Key_Down);
+  QCOMPARE(grid->model()->rowCount(), records + 1);
+  form_->Edit2->setFocus();
+  QCOMPARE(grid->model()->rowCount(), records);
+  // An edit typed into the first cell is what the conversion reads.
+  grid->setFocus();
+  grid->setCurrentIndex(grid->model()->index(0, 0));
+  QTest::keyClick(grid, Qt::Key_Return);
+  QWidget* editor = QApplication::focusWidget();
+  QVERIFY(editor != grid && grid->isAncestorOf(editor));
+  qobject_cast<QLineEdit*>(editor)->clear();
+  TypeText(editor, QStringLiteral("新地名"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  // The delegate commits through a queued call.
+  QTRY_COMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("新地名"));
+  // Ctrl+Delete asks first; Cancel keeps the record.
+  dialogs_->Press(QStringLiteral("Cancel"));
+  QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+  QCOMPARE(grid->model()->rowCount(), records);
+  const DialogScript::ShownMessage& confirm = dialogs_->Messages().back();
+  QCOMPARE(confirm.title, QStringLiteral("Confirm"));
+  QCOMPARE(confirm.text, QStringLiteral("Delete record?"));
+  QCOMPARE(confirm.icon, QMessageBox::Question);
+  QCOMPARE(confirm.buttons, QStringList({"OK", "Cancel"}));
+
+  QTemporaryDir folder;
+  const QString output = folder.filePath(QStringLiteral("out.kml"));
+  form_->Edit2->setText(output);
+  form_->Button1->click();
+  QFile file(output);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  QVERIFY(KmlText(bytes).contains(QStringLiteral("<name>新地名</name>")));
+  QCOMPARE(grid->currentIndex().row(), records - 1);
+}
+
+void WorkbookWindowTest::endToEnd() {
+  const QString workbook = kFixtures + QStringLiteral("places.xls");
+  QVERIFY2(QFile::exists(workbook), qPrintable(workbook));
+  QTemporaryDir folder;
+  const QString output = folder.filePath(QStringLiteral("地点.kml"));
+  dialogs_->ChooseFile(workbook);
+  form_->SpeedButton1->click();
+  QCOMPARE(form_->Edit1->text(), workbook);
+  form_->Edit2->setText(output);
+  form_->Button1->click();
+  QCOMPARE(dialogs_->MessageTexts(), QStringList({"转换完毕，欢迎使用"}));
+  QFile file(output);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  QVERIFY(bytes.startsWith("\xFF\xFE"));
+  const QString kml = KmlText(bytes);
+  QVERIFY(kml.contains(QStringLiteral("<name>故宫</name>")));
+  QVERIFY(kml.contains(QStringLiteral("<coordinates>116.3972,39.9163,0</coordinates>")));
+}
+
+QTEST_MAIN(WorkbookWindowTest)
+#include "WorkbookWindowTest.moc"

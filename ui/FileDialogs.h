@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QFileDialog;
+class QWidget;
+
+namespace merrowin::ui {
+
+// The workbook dialog: "Excel 文件(*.xls)", default suffix xls, the file need not exist.
+QFileDialog* MakeOpenDialog(QWidget* parent);
+
+// The output dialog: "KML 文件(*.kml)", default suffix kml, no question before overwriting.
+QFileDialog* MakeSaveDialog(QWidget* parent);
+
+// The icon dialog: the picture loader's filters, "All" preselected, with a preview pane.
+QFileDialog* MakePictureDialog(QWidget* parent);
+
+// Shows the dialog with the file it returned last time; on OK returns the chosen path and makes
+// its folder the process's current folder, as the classic dialogs did.
+std::optional<QString> ExecuteFileDialog(QFileDialog& dialog);
+
+}  // namespace merrowin::ui

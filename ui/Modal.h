@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+class QDialog;
+
+namespace merrowin::ui {
+
+// Runs every modal dialog of the window (file dialogs, message boxes) and returns its result.
+// The one seam through which tests answer dialogs instead of a user.
+int ExecModal(QDialog& dialog);
+
+// Replaces how ExecModal runs a dialog; an empty function restores QDialog::exec.
+void SetModalHandler(std::function<int(QDialog&)> handler);
+
+}  // namespace merrowin::ui

@@ -1,0 +1,160 @@
+#include "ui/PictureLoader.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "source/Failure.h"
+#include "ui/MetafileSvg.h"
+
+namespace merrowin::ui {
+namespace {
+
+// Metafiles carry their own size, often in large logical units; previews need no more.
+constexpr int kMaxMetafileSide = 512;
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+// The system's description of errno, without the trailing blanks, line breaks and full stops
+// that would clash with the full stop the error box adds.
+std::string SystemErrorText(int error) {
+  std::string text = std::strerror(error);
+  while (!text.empty() &&
+         (text.back() == ' ' || text.back() == '\n' || text.back() == '\r' || text.back() == '.')) {
+    text.pop_back();
+  }
+  return text;
+}
+
+QByteArray ReadPictureFile(const QString& path) {
+  const auto fail = [&path](int error) {
+    return Failure("Cannot open file \"" + Utf8(path) + "\". " + SystemErrorText(error));
+  };
+  const int fd = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    throw fail(errno);
+  }
+  QByteArray bytes;
+  char chunk[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got < 0) {
+      const int error = errno;
+      ::close(fd);
+      throw fail(error);
+    }
+    if (got == 0) {
+      break;
+    }
+    bytes.append(chunk, got);
+  }
+  ::close(fd);
+  return bytes;
+}
+
+QPixmap DecodeRaster(const QByteArray& bytes, const char* format, const char* invalidText) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  QImageReader reader(&buffer, format);
+  reader.setDecideFormatFromContent(false);
+  const QImage image = reader.read();
+  if (image.isNull()) {
+    throw Failure(invalidText != nullptr ? std::string(invalidText) : Utf8(reader.errorString()));
+  }
+  return QPixmap::fromImage(image);
+}
+
+QPixmap RenderSvg(const QByteArray& svg) {
+  QSvgRenderer renderer(svg);
+  if (svg.isEmpty() || !renderer.isValid()) {
+    throw Failure("Metafile is not valid");
+  }
+  QSize size = renderer.defaultSize();
+  if (size.isEmpty()) {
+    size = QSize(kMaxMetafileSide, kMaxMetafileSide);
+  }
+  if (size.width() > kMaxMetafileSide || size.height() > kMaxMetafileSide) {
+    size.scale(kMaxMetafileSide, kMaxMetafileSide, Qt::KeepAspectRatio);
+  }
+  QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  renderer.render(&painter);
+  painter.end();
+  return QPixmap::fromImage(image);
+}
+
+}  // namespace
+
+const std::vector<PictureFormat>& PictureFormats() {
+  static const std::vector<PictureFormat> formats = {
+      {QStringLiteral("wmf"), QStringLiteral("Metafiles")},
+      {QStringLiteral("emf"), QStringLiteral("Enhanced Metafiles")},
+      {QStringLiteral("ico"), QStringLiteral("Icons")},
+      {QStringLiteral("bmp"), QStringLiteral("Bitmaps")},
+      {QStringLiteral("png"), QStringLiteral("Portable Network Graphics")},
+  };
+  return formats;
+}
+
+QStringList PictureDialogFilters() {
+  QStringList entries;
+  QStringList patterns;
+  for (auto it = PictureFormats().rbegin(); it != PictureFormats().rend(); ++it) {
+    const QString pattern = QStringLiteral("*.") + it->extension;
+    entries << it->description + QStringLiteral(" (") + pattern + QLatin1Char(')');
+    patterns << pattern;
+  }
+  // Qt's filters separate patterns by blanks where the classic dialogs used ";".
+  entries.prepend(QStringLiteral("All (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
+  return entries;
+}
+
+QString PictureExtension(const QString& path) {
+  const QString name = FileNamePart(path);
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  return dot < 0 ? QString() : name.mid(dot + 1);
+}
+
+QString FileNamePart(const QString& path) {
+  return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QPixmap LoadPicture(const QString& path) {
+  const QString extension = PictureExtension(path);
+  const QString format = extension.toLower();
+  bool known = false;
+  for (const PictureFormat& candidate : PictureFormats()) {
+    known = known || candidate.extension == format;
+  }
+  if (!known) {
+    throw Failure("Unknown picture file extension (." + Utf8(extension) + ")");
+  }
+  const QByteArray bytes = ReadPictureFile(path);
+  if (format == QLatin1String("png")) {
+    return DecodeRaster(bytes, "png", nullptr);
+  }
+  if (format == QLatin1String("bmp")) {
+    return DecodeRaster(bytes, "bmp", "Bitmap image is not valid");
+  }
+  if (format == QLatin1String("ico")) {
+    return DecodeRaster(bytes, "ico", "Icon image is not valid");
+  }
+  if (format == QLatin1String("emf")) {
+    return RenderSvg(EnhancedMetafileToSvg(bytes));
+  }
+  return RenderSvg(WindowsMetafileToSvg(bytes));
+}
+
+}  // namespace merrowin::ui

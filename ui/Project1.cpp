@@ -1,0 +1,21 @@
+// Start-up: the application object, its title and translations, then the one window.
+// An optional argument names a workbook to open at once, as if chosen with the browse button.
+#include <QApplication>
+#include <QStringList>
+
+#include "ui/ErrorBox.h"
+#include "ui/StartUp.h"
+#include "ui/Unit1.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  merrowin::ui::PrepareApplication(application);
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/merrowin.svg")));
+  merrowin::ui::TForm1 Form1;
+  Form1.show();
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1) {
+    merrowin::ui::CatchFailures([&] { Form1.OpenChosenWorkbook(arguments.at(1)); });
+  }
+  return QApplication::exec();
+}

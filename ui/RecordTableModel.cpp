@@ -1,0 +1,210 @@
+#include "ui/RecordTableModel.h"
+
+#include <charconv>
+#include <variant>
+
+#include "source/Workbook.h"
+#include "ui/ErrorBox.h"
+
+namespace merrowin::ui {
+namespace {
+
+// What the grid's record indicator shows: the current record, being edited, or newly appended.
+const QString kCurrentMark = QStringLiteral("\u25B6");
+const QString kEditingMark = QStringLiteral("I");
+const QString kAppendedMark = QStringLiteral("*");
+
+// The value a typed text stands for: a number stays a number when the text reads as one with
+// the locale's decimal separator (so coordinates keep their "." in the KML), anything else is
+// text, and an empty text empties the cell.
+Value TypedValue(const Value& original, const std::string& text, const LocaleFormats& formats) {
+  if (text.empty()) {
+    return Value{};
+  }
+  if (std::holds_alternative<double>(original)) {
+    const std::string& separator = formats.decimalSeparator;
+    const auto at = separator.empty() ? std::string::npos : text.find(separator);
+    std::string plain = text.substr(0, at);
+    if (at != std::string::npos) {
+      plain.push_back('.');
+      plain.append(text, at + separator.size());
+    }
+    double number = 0;
+    const char* end = plain.data() + plain.size();
+    const auto [stop, error] = std::from_chars(plain.data(), end, number);
+    if (error == std::errc() && stop == end) {
+      return Value{number};
+    }
+  }
+  return Value{text};
+}
+
+}  // namespace
+
+RecordTableModel::RecordTableModel(MemoryRecordSource& source, QObject* parent)
+    : QAbstractTableModel(parent), source_(source) {}
+
+int RecordTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() || !source_.IsOpen() ? 0 : source_.RecordCount();
+}
+
+int RecordTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : source_.FieldCount();
+}
+
+QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
+  if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid() || !checkIndex(index)) {
+    return {};
+  }
+  return QString::fromStdString(source_.CellText(index.row(), index.column()));
+}
+
+bool RecordTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (role != Qt::EditRole || !index.isValid() || !checkIndex(index)) {
+    return false;
+  }
+  bool done = false;
+  // The delegate commits from inside Qt's event handling, so this is a handler of its own.
+  CatchFailures([&] {
+    MoveCursor(index.row());
+    const std::string text = value.toString().toStdString();
+    // Confirming a cell without changing its text changes nothing, whatever its kind.
+    if (text == source_.CellText(index.row(), index.column())) {
+      done = true;
+      return;
+    }
+    source_.SetFieldValue(index.column(), TypedValue(source_.CellValue(index.row(), index.column()),
+                                                     text, source_.Formats()));
+    touched_ = appended_;
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    IndicatorChanged();
+    done = true;
+  });
+  return done;
+}
+
+Qt::ItemFlags RecordTableModel::flags(const QModelIndex& index) const {
+  if (!index.isValid() || !checkIndex(index)) {
+    return Qt::NoItemFlags;
+  }
+  return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
+}
+
+QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole || section < 0) {
+    return {};
+  }
+  if (orientation == Qt::Horizontal) {
+    if (section >= columnCount()) {
+      return {};
+    }
+    return QString::fromStdString(source_.FieldDisplayName(section));
+  }
+  if (section >= rowCount() || section != source_.CurrentRecord()) {
+    return QString();
+  }
+  if (appended_) {
+    return kAppendedMark;
+  }
+  return source_.Editing() ? kEditingMark : kCurrentMark;
+}
+
+void RecordTableModel::OpenWorkbook(const std::string& path) {
+  beginResetModel();
+  appended_ = false;
+  touched_ = false;
+  try {
+    merrowin::OpenWorkbook(source_, path);
+  } catch (...) {
+    endResetModel();
+    throw;
+  }
+  endResetModel();
+}
+
+void RecordTableModel::MoveCursor(int row) {
+  if (row == source_.CurrentRecord()) {
+    return;
+  }
+  const int previous = source_.CurrentRecord();
+  if (appended_) {
+    CompleteEdit();
+  }
+  source_.MoveTo(row);
+  if (previous >= 0 && previous < rowCount()) {
+    emit headerDataChanged(Qt::Vertical, previous, previous);
+  }
+  IndicatorChanged();
+}
+
+void RecordTableModel::AppendRow() {
+  CompleteEdit();
+  const int row = rowCount();
+  beginInsertRows({}, row, row);
+  source_.AppendRecord();
+  appended_ = true;
+  touched_ = false;
+  endInsertRows();
+  CursorMoved();
+}
+
+void RecordTableModel::DeleteCurrentRow() {
+  const int row = source_.CurrentRecord();
+  if (row < 0) {
+    return;
+  }
+  if (appended_ && !touched_) {
+    RemoveUntouchedAppend();
+    return;
+  }
+  beginRemoveRows({}, row, row);
+  source_.DeleteRecord();
+  appended_ = false;
+  touched_ = false;
+  endRemoveRows();
+  CursorMoved();
+}
+
+void RecordTableModel::CompleteEdit() {
+  if (appended_ && !touched_) {
+    RemoveUntouchedAppend();
+    return;
+  }
+  appended_ = false;
+  touched_ = false;
+  if (source_.Editing()) {
+    source_.Post();
+    IndicatorChanged();
+  }
+}
+
+void RecordTableModel::DropUntouchedAppend() {
+  if (appended_ && !touched_) {
+    RemoveUntouchedAppend();
+  }
+}
+
+void RecordTableModel::CursorMoved() {
+  if (rowCount() > 0) {
+    emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+  }
+}
+
+void RecordTableModel::RemoveUntouchedAppend() {
+  const int row = rowCount() - 1;
+  beginRemoveRows({}, row, row);
+  source_.Cancel();
+  appended_ = false;
+  touched_ = false;
+  endRemoveRows();
+  CursorMoved();
+}
+
+void RecordTableModel::IndicatorChanged() {
+  const int row = source_.CurrentRecord();
+  if (row >= 0 && row < rowCount()) {
+    emit headerDataChanged(Qt::Vertical, row, row);
+  }
+}
+
+}  // namespace merrowin::ui

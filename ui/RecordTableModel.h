@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <string>
+
+#include "source/MemoryRecordSource.h"
+
+namespace merrowin::ui {
+
+// The preview grid's view of the record source. It copies nothing: every cell is read from the
+// source when the view asks, and edits go straight into the source's pending edit. Every change
+// of rows passes through here, so the views hear of it.
+class RecordTableModel final : public QAbstractTableModel {
+ public:
+  // The model reads and edits `source`, which must outlive it.
+  explicit RecordTableModel(MemoryRecordSource& source, QObject* parent = nullptr);
+
+  // Records of the source; 0 for a valid parent or a closed source.
+  int rowCount(const QModelIndex& parent = {}) const override;
+  // Fields of the source; 0 for a valid parent.
+  int columnCount(const QModelIndex& parent = {}) const override;
+  // The cell's value text (pending edit included) for the display and edit roles.
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  // Puts the typed text into the record's pending edit, moving the cursor there first.
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+  // Cells are editable.
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  // Column titles are the fields' display names; row headers show the record indicator.
+  QVariant headerData(int section, Qt::Orientation orientation,
+                      int role = Qt::DisplayRole) const override;
+
+  // Opens the workbook at `path` into the source as one reset; on failure the grid is empty.
+  void OpenWorkbook(const std::string& path);
+  // Makes `row` the current record; leaving a record completes its edit.
+  void MoveCursor(int row);
+  // Adds an empty record after the last one and makes it current.
+  void AppendRow();
+  // Deletes the current record; an appended record not yet posted is simply dropped.
+  void DeleteCurrentRow();
+  // Posts the pending edit; an appended record nothing was typed into is dropped instead.
+  void CompleteEdit();
+  // Drops an appended record nothing was typed into, as when the grid loses the focus.
+  void DropUntouchedAppend();
+  // The source's current record, −1 when there is none.
+  int CurrentRow() const { return source_.CurrentRecord(); }
+  // True while an appended record nothing was typed into is pending.
+  bool HasUntouchedAppend() const { return appended_ && !touched_; }
+  // Tells the views that the cursor or the pending edit changed behind the model's back.
+  void CursorMoved();
+
+ private:
+  void RemoveUntouchedAppend();
+  void IndicatorChanged();
+
+  MemoryRecordSource& source_;
+  bool appended_ = false;
+  bool touched_ = false;
+};
+
+}  // namespace merrowin::ui

@@ -1,0 +1,37 @@
+#include "ui/StartUp.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStringList>
+#include <QTranslator>
+
+#include "ui/ErrorBox.h"
+
+namespace merrowin::ui {
+namespace {
+
+// Song (Ming) style faces that stand in for 宋体, best first.
+const QStringList kSongSubstitutes = {
+    QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
+    QStringLiteral("AR PL SungtiL GB"), QStringLiteral("Noto Sans CJK SC")};
+
+}  // namespace
+
+void PrepareApplication(QApplication& application) {
+  // The name, not the display name: Qt would append a display name to every window caption.
+  QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+  QGuiApplication::setDesktopFileName(QStringLiteral("merrowin"));
+  QFont::insertSubstitutions(QString::fromUtf8(kSongFamily), kSongSubstitutes);
+  QFont::insertSubstitution(QString::fromUtf8(kSansFamily),
+                            QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+  auto* translator = new QTranslator(&application);
+  if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(translator);
+  }
+}
+
+}  // namespace merrowin::ui

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "source/MemoryRecordSource.h"
+
+class QCheckBox;
+class QFileDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace merrowin::ui {
+
+class RecordGrid;
+class RecordTableModel;
+
+namespace detail {
+
+// Holds the record source in a base constructed before QWidget, so that the source outlives
+// the grid: destroying the grid may still commit an open cell editor into it.
+struct RecordSourceHolder {
+  // The record source the grid shows and the conversion reads.
+  MemoryRecordSource mainCore{"mainCore"};
+};
+
+}  // namespace detail
+
+// The program's one window. It builds and wires the controls; its handlers read the controls
+// and call the core, which knows nothing of the window.
+class TForm1 final : private detail::RecordSourceHolder, public QWidget {
+ public:
+  using detail::RecordSourceHolder::mainCore;
+
+  // Builds every control at its designed place with its defaults; no workbook is open.
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Opens a workbook as the browse button does after its dialog, for a start-up argument.
+  void OpenChosenWorkbook(const QString& path);
+
+  // Choose and open the workbook.
+  void SpeedButton1Click();
+  // Choose the output file.
+  void SpeedButton2Click();
+  // Choose the icon picture and preview it.
+  void SpeedButton3Click();
+  // Flips the enabled state of the icon controls.
+  void CheckBox1Click();
+  // The field width box was left: it takes the typed width.
+  void FieldWidthExit();
+  // The content width box was left: it takes the typed width.
+  void ContentWidthExit();
+  // The credit label turns red under the pointer.
+  void Label3MouseEnter();
+  // The credit label turns black when the pointer leaves.
+  void Label3MouseLeave();
+  // Any mouse button on the credit label opens the maker's home page.
+  void Label3MouseDown();
+  // Runs the conversion with the window's settings.
+  void Button1Click();
+
+  QLabel* Label1 = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QToolButton* SpeedButton1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLineEdit* Edit2 = nullptr;
+  QToolButton* SpeedButton2 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLineEdit* Edit3 = nullptr;
+  QCheckBox* CheckBox1 = nullptr;
+  QLineEdit* Edit4 = nullptr;
+  QToolButton* SpeedButton3 = nullptr;
+  QLabel* Image1 = nullptr;
+  QPushButton* Button1 = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QLabel* Label6 = nullptr;
+  QLineEdit* FieldWidth = nullptr;
+  QLabel* Label7 = nullptr;
+  QLineEdit* ContentWidth = nullptr;
+  RecordTableModel* DataSource1 = nullptr;
+  RecordGrid* DBGrid1 = nullptr;
+  QLabel* Label3 = nullptr;
+  QFileDialog* OpenDialog1 = nullptr;
+  QFileDialog* SaveDialog1 = nullptr;
+  QFileDialog* OpenPictureDialog1 = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildGroup();
+  void BuildDialogs();
+  void WireHandlers();
+  void FocusChanged(QWidget* old, QWidget* now);
+  void SetIconHint();
+
+  QMetaObject::Connection focusConnection_;
+};
+
+}  // namespace merrowin::ui
