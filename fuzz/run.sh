@@ -42,5 +42,10 @@ cd "$build"
 # libgsf leaks on some damaged directories; full stacks let the suppressions name it.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-fast_unwind_on_malloc=0}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/fuzz/lsan.supp}
-exec "./fuzz/$target" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 \
-  -timeout=30 -print_final_stats=1 "$build/$target-corpus" "$seeds"
+# A few bytes can place cells at A1 and IV65536: a legitimate table of 16.7 million cells
+# that takes seconds to fill and would hold the fuzzer back. Allocations over 256 MB count
+# as out-of-memory; fork mode notes them (and writes oom-* files to check) and goes on.
+# Crashes and timeouts still stop the run.
+exec "./fuzz/$target" -max_total_time="$seconds" -max_len=65536 -fork=1 -ignore_ooms=1 \
+  -ignore_timeouts=0 -ignore_crashes=0 -malloc_limit_mb=256 -rss_limit_mb=2048 -timeout=30 \
+  -print_final_stats=1 "$build/$target-corpus" "$seeds"

@@ -2,8 +2,8 @@
 # Installs what is missing, builds everything and runs every test:
 #   1. the whole project (window included) with warnings as errors, all tests (the window's
 #      on Qt's offscreen platform, the benchmarks as a short smoke);
-#   2. the core again under AddressSanitizer and UndefinedBehaviorSanitizer (clang, no Qt),
-#      its unit tests once more there, then the workbook fuzzer for a bounded time.
+#   2. the core again under AddressSanitizer and UndefinedBehaviorSanitizer (clang, no Qt):
+#      the workbook fuzzer for a bounded time, then the unit tests once more.
 # FUZZ_SECONDS (default 60) sets the fuzzing time; 0 skips it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,9 +18,10 @@ ctest --test-dir build --output-on-failure -j2
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DMERROWIN_FUZZ=ON -DMERROWIN_UI=OFF \
   -DMERROWIN_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-fuzz -j2
-LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp ctest --test-dir build-fuzz --output-on-failure -j2
 
 seconds=${FUZZ_SECONDS:-60}
 if ((seconds > 0)); then
   bash fuzz/run.sh "$seconds"
 fi
+
+LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp ctest --test-dir build-fuzz --output-on-failure -j2

@@ -11,12 +11,11 @@ namespace merrowin::detail {
 
 // Record types the reader looks at.
 namespace rec {
-inline constexpr std::uint16_t Formula = 0x0006, Eof = 0x000A, DateMode = 0x0022,
-                               FilePass = 0x002F, Continue = 0x003C, CodePage = 0x0042,
-                               BoundSheet = 0x0085, MulRk = 0x00BD, MulBlank = 0x00BE,
-                               RString = 0x00D6, Xf = 0x00E0, Sst = 0x00FC, LabelSst = 0x00FD,
-                               Blank = 0x0201, Number = 0x0203, Label = 0x0204,
-                               BoolErr = 0x0205, String = 0x0207, Rk = 0x027E,
+inline constexpr std::uint16_t Formula = 0x0006, Eof = 0x000A, DateMode = 0x0022, FilePass = 0x002F,
+                               Continue = 0x003C, CodePage = 0x0042, BoundSheet = 0x0085,
+                               MulRk = 0x00BD, MulBlank = 0x00BE, RString = 0x00D6, Xf = 0x00E0,
+                               Sst = 0x00FC, LabelSst = 0x00FD, Blank = 0x0201, Number = 0x0203,
+                               Label = 0x0204, BoolErr = 0x0205, String = 0x0207, Rk = 0x027E,
                                Format = 0x041E;
 inline constexpr std::uint16_t Bof = 0x0809;  // BIFF5 and later
 }  // namespace rec

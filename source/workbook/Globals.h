@@ -22,9 +22,9 @@ enum class GlobalsStatus { Ok, NotWorkbook, Encrypted };
 struct WorkbookGlobals {
   GlobalsStatus status = GlobalsStatus::NotWorkbook;
   TextEncoding encoding;
-  double dateOffset = 0;                  // 1462 in the 1904 date system
-  std::vector<NumberKind> xfKinds;        // kind of numbers shown through each XF
-  std::vector<SheetEntry> worksheets;     // worksheets only, in workbook order
+  double dateOffset = 0;               // 1462 in the 1904 date system
+  std::vector<NumberKind> xfKinds;     // kind of numbers shown through each XF
+  std::vector<SheetEntry> worksheets;  // worksheets only, in workbook order
   std::vector<std::string> sharedStrings;
 };
 

@@ -1,9 +1,10 @@
+#include <locale.h>  // newlocale: English system messages
+#include <string.h>  // strerror_l
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <locale.h>  // newlocale: English system messages
-#include <string.h>  // strerror_l
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -47,7 +48,7 @@ std::vector<std::byte> ReadFile(const std::string& path) {
   };
   errno = 0;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                        &std::fclose);
+                                                       &std::fclose);
   if (!file) cannotOpen(errno);
   std::vector<std::byte> bytes;
   // The size is only a hint (the file may change while it is read), so it just saves copies.
@@ -72,8 +73,7 @@ bool IsOlderExcel(std::span<const std::byte> file) {
   const std::uint16_t length = reader.U16Le();
   const std::uint16_t version = reader.U16Le();
   if (!reader.Ok() || length < 4 || length > 20) return false;
-  return type == kBof2 || type == kBof3 || type == kBof4 ||
-         (type == rec::Bof && version < kBiff5);
+  return type == kBof2 || type == kBof3 || type == kBof4 || (type == rec::Bof && version < kBiff5);
 }
 
 std::string WorksheetList(const std::vector<SheetEntry>& sheets) {
@@ -113,8 +113,9 @@ Table ReadFileTable(std::span<const std::byte> file, const std::string& path) {
       Fail(path, " is damaged: its workbook stream cannot be read");
     case ContainerStatus::NotOle2:
       if (IsOlderExcel(file)) {
-        Fail(path, " is in an older Excel format (Excel 4.0 or earlier); "
-                   "save it as an Excel 97–2003 workbook first");
+        Fail(path,
+             " is in an older Excel format (Excel 4.0 or earlier); "
+             "save it as an Excel 97–2003 workbook first");
       }
       [[fallthrough]];
     case ContainerStatus::NoBiffStream:

@@ -38,11 +38,18 @@ GObjectPtr<GsfInput> FindStream(GsfInfile* root, const char* name) {
 
 const char* CharsetOf(std::uint16_t codePage) {
   switch (codePage) {
-    case 367: return "ASCII";
-    case 1200: case 32769: return "CP1252";  // 1200 cannot hold 8-bit text; 32769 is 1252
-    case 10000: case 32768: return "MACINTOSH";
-    case 65001: return "UTF-8";
-    default: return nullptr;
+    case 367:
+      return "ASCII";
+    case 1200:
+    case 32769:
+      return "CP1252";  // 1200 cannot hold 8-bit text; 32769 is 1252
+    case 10000:
+    case 32768:
+      return "MACINTOSH";
+    case 65001:
+      return "UTF-8";
+    default:
+      return nullptr;
   }
 }
 
@@ -58,13 +65,13 @@ std::string ConvertWithReplacement(const gchar* text, gssize length, const char*
       out.append(converted.get(), written);
       break;
     }
-    const bool noConversion = error->domain == G_CONVERT_ERROR &&
-                              error->code == G_CONVERT_ERROR_NO_CONVERSION;
+    const bool noConversion =
+        error->domain == G_CONVERT_ERROR && error->code == G_CONVERT_ERROR_NO_CONVERSION;
     g_error_free(error);
     if (noConversion) return ConvertWithReplacement(text, length, "CP1252");
     if (read > 0) {
-      GText prefix(g_convert(text, static_cast<gssize>(read), "UTF-8", charset, nullptr,
-                               &written, nullptr));
+      GText prefix(
+          g_convert(text, static_cast<gssize>(read), "UTF-8", charset, nullptr, &written, nullptr));
       if (prefix) out.append(prefix.get(), written);
     }
     out += "\xEF\xBF\xBD";
@@ -82,18 +89,18 @@ ContainerStream ReadWorkbookStream(std::span<const std::byte> file) {
   std::call_once(initialised, [] {
     gsf_init();
     // libgsf logs what it finds wrong with a damaged container; the caller reports it instead.
-    constexpr auto levels = static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING |
-                                                        G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_INFO |
-                                                        G_LOG_LEVEL_DEBUG);
+    constexpr auto levels =
+        static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING |
+                                    G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_INFO | G_LOG_LEVEL_DEBUG);
     for (const char* domain : {"libgsf", "libgsf:msole", "libgsf:utils"}) {
-      g_log_set_handler(domain, levels, [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {},
-                        nullptr);
+      g_log_set_handler(
+          domain, levels, [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
     }
   });
 
   ContainerStream result;
-  GObjectPtr<GsfInput> input(gsf_input_memory_new(
-      reinterpret_cast<const guint8*>(file.data()), static_cast<gsf_off_t>(file.size()), FALSE));
+  GObjectPtr<GsfInput> input(gsf_input_memory_new(reinterpret_cast<const guint8*>(file.data()),
+                                                  static_cast<gsf_off_t>(file.size()), FALSE));
   if (!input) return result;
   GError* error = nullptr;
   GObjectPtr<GsfInfile> root(gsf_infile_msole_new(input.get(), &error));

@@ -13,10 +13,10 @@ namespace merrowin::detail {
 
 // What the OLE2 container gave.
 enum class ContainerStatus {
-  Ok,             // `bytes` holds the stream
-  NotOle2,        // the file is no OLE2 compound file
-  NoBiffStream,   // an OLE2 file without a Workbook or Book stream
-  Unreadable,     // the stream is there but its sectors cannot be read
+  Ok,            // `bytes` holds the stream
+  NotOle2,       // the file is no OLE2 compound file
+  NoBiffStream,  // an OLE2 file without a Workbook or Book stream
+  Unreadable,    // the stream is there but its sectors cannot be read
 };
 
 // The workbook stream of an OLE2 file.

@@ -41,13 +41,20 @@ class CellCollector {
 // The text of a BIFF error code, such as "#DIV/0!".
 const char* ErrorText(std::uint8_t code) {
   switch (code) {
-    case 0x00: return "#NULL!";
-    case 0x07: return "#DIV/0!";
-    case 0x0F: return "#VALUE!";
-    case 0x17: return "#REF!";
-    case 0x1D: return "#NAME?";
-    case 0x24: return "#NUM!";
-    default: return "#N/A";  // 0x2A and codes Excel does not define
+    case 0x00:
+      return "#NULL!";
+    case 0x07:
+      return "#DIV/0!";
+    case 0x0F:
+      return "#VALUE!";
+    case 0x17:
+      return "#REF!";
+    case 0x1D:
+      return "#NAME?";
+    case 0x24:
+      return "#NUM!";
+    default:
+      return "#N/A";  // 0x2A and codes Excel does not define
   }
 }
 
@@ -63,8 +70,7 @@ void Require(bool ok, const char* what, std::size_t offset) {
   if (!ok) throw Damaged{what, offset};
 }
 
-void CellCollector::Add(std::uint16_t row, std::uint16_t column, Value value,
-                        std::size_t offset) {
+void CellCollector::Add(std::uint16_t row, std::uint16_t column, Value value, std::size_t offset) {
   Require(column <= kLastColumn, "a cell lies beyond the last column", offset);
   if (std::holds_alternative<std::monostate>(value)) return;
   if (const auto* text = std::get_if<std::string>(&value); text != nullptr && text->empty()) {
@@ -93,10 +99,18 @@ void CellCollector::ReadFormula(ByteReader& body, std::size_t offset) {
   marker.Skip(3);
   if (marker.U16Le() != 0xFFFF) return AddNumber(row, column, xf, result.F64Le(), offset);
   switch (resultType) {
-    case 0: pendingText_.emplace(row, column); break;
-    case 1: Add(row, column, resultValue != 0, offset); break;
-    case 2: Add(row, column, std::string(ErrorText(resultValue)), offset); break;
-    default: Add(row, column, std::monostate{}, offset); break;  // 3: empty text
+    case 0:
+      pendingText_.emplace(row, column);
+      break;
+    case 1:
+      Add(row, column, resultValue != 0, offset);
+      break;
+    case 2:
+      Add(row, column, std::string(ErrorText(resultValue)), offset);
+      break;
+    default:
+      Add(row, column, std::monostate{}, offset);
+      break;  // 3: empty text
   }
 }
 
@@ -125,9 +139,17 @@ void CellCollector::Read(Record& record) {
     return;
   }
   switch (record.type) {
-    case rec::Formula: pendingText_.reset(); return ReadFormula(body, offset);
-    case rec::MulRk: pendingText_.reset(); return ReadMulRk(body, offset);
-    case rec::LabelSst: case rec::Label: case rec::RString: case rec::Number: case rec::Rk:
+    case rec::Formula:
+      pendingText_.reset();
+      return ReadFormula(body, offset);
+    case rec::MulRk:
+      pendingText_.reset();
+      return ReadMulRk(body, offset);
+    case rec::LabelSst:
+    case rec::Label:
+    case rec::RString:
+    case rec::Number:
+    case rec::Rk:
     case rec::BoolErr:
       pendingText_.reset();
       break;
@@ -146,7 +168,8 @@ void CellCollector::Read(Record& record) {
               offset);
       return Add(row, column, globals_.sharedStrings[index], offset);
     }
-    case rec::Label: case rec::RString: {
+    case rec::Label:
+    case rec::RString: {
       ContinuedReader reader(record);  // starts where `body` stands, after row, column and XF
       std::string text = ReadText(reader, 2, globals_.encoding);
       Require(reader.Ok(), "a text cell is cut short", reader.Offset());

@@ -54,8 +54,7 @@ std::vector<std::string> UniqueFieldNames(const std::vector<std::string>& header
   for (const std::string& text : headerTexts) {
     std::string name = text;
     for (int number = 1; name.empty() || taken.contains(CaseFold(name)); ++number) {
-      name = text.empty() ? "COLUMN" + std::to_string(number)
-                          : text + "_" + std::to_string(number);
+      name = text.empty() ? "COLUMN" + std::to_string(number) : text + "_" + std::to_string(number);
     }
     taken.insert(CaseFold(name));
     names.push_back(std::move(name));

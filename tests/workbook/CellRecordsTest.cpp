@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <string>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "source/Failure.h"
@@ -63,9 +63,8 @@ Bytes Workbook(const Bytes& cells, const Bytes& moreGlobals = {}) {
     sheetEntry.U32(sheetOffset).U8(0).U8(0).U8(6).U8(0);
     for (const char c : std::string("Sheet1")) sheetEntry.U8(static_cast<unsigned char>(c));
     return Join({bof(0x0005), moreGlobals, Record(0x00E0, Builder().U16(0).U16(0)),
-                 Record(0x00E0, Builder().U16(0).U16(14)),
-                 Record(0x00E0, Builder().U16(0).U16(7)), Record(0x0085, sheetEntry),
-                 Record(0x000A, {})});
+                 Record(0x00E0, Builder().U16(0).U16(14)), Record(0x00E0, Builder().U16(0).U16(7)),
+                 Record(0x0085, sheetEntry), Record(0x000A, {})});
   };
   const auto offset = static_cast<std::uint32_t>(globals(0).size());
   return Join({globals(offset), bof(0x0010), Cell(0x0204, 0, 0, 0, Builder().Text("h")), cells,
@@ -162,8 +161,14 @@ TEST(CellRecords, Values) {
 TEST(CellRecords, MulRkFillsARun) {
   MemoryRecordSource source("mainCore");
   Builder run;
-  run.U16(1).U16(0).U16(0).U32(RkInt(1, false)).U16(1).U32(RkInt(45366, false)).U16(2).U32(
-      RkInt(250, true));
+  run.U16(1)
+      .U16(0)
+      .U16(0)
+      .U32(RkInt(1, false))
+      .U16(1)
+      .U32(RkInt(45366, false))
+      .U16(2)
+      .U32(RkInt(250, true));
   detail::OpenWorkbookStream(source, Workbook(Record(0x00BD, run.U16(2))), "t.xls");
   ASSERT_EQ(source.RecordCount(), 1);
   EXPECT_EQ(source.CellValue(0, 0), Value(1.0));
@@ -181,21 +186,34 @@ TEST(CellRecords, DamageIsReportedWithItsOffset) {
   // The sheet's cells start after the globals (66 bytes), the sheet BOF (20) and A1 (14); a
   // field that does not fit is reported where the record's body ends.
   const Row rows[] = {
-      {"NUMBER cut short", Cell(0x0203, 1, 0, 0, Builder().U32(0)), {},
+      {"NUMBER cut short",
+       Cell(0x0203, 1, 0, 0, Builder().U32(0)),
+       {},
        "\"t.xls\" is damaged: a number cell is cut short at offset 100"},
-      {"cell header cut short", Record(0x027E, Builder().U16(1)), {},
+      {"cell header cut short",
+       Record(0x027E, Builder().U16(1)),
+       {},
        "\"t.xls\" is damaged: a cell record is cut short at offset 100"},
-      {"column 256", Cell(0x0203, 1, 256, 0, Builder().F64(1)), {},
+      {"column 256",
+       Cell(0x0203, 1, 256, 0, Builder().F64(1)),
+       {},
        "\"t.xls\" is damaged: a cell lies beyond the last column at offset 100"},
       {"column 255 is the last", Cell(0x0203, 1, 255, 0, Builder().F64(1)), {}, ""},
       {"MULRK past column 255",
-       Record(0x00BD, Builder().U16(1).U16(255).U16(0).U32(2).U16(0).U32(2).U16(256)), {},
+       Record(0x00BD, Builder().U16(1).U16(255).U16(0).U32(2).U16(0).U32(2).U16(256)),
+       {},
        "\"t.xls\" is damaged: a cell lies beyond the last column at offset 100"},
-      {"missing shared string", Cell(0x00FD, 1, 0, 0, Builder().U32(0)), {},
+      {"missing shared string",
+       Cell(0x00FD, 1, 0, 0, Builder().U32(0)),
+       {},
        "\"t.xls\" is damaged: a cell refers to a missing shared string at offset 100"},
-      {"text cut short", Cell(0x0204, 1, 0, 0, Builder().U16(5).U8(0).U8('a')), {},
+      {"text cut short",
+       Cell(0x0204, 1, 0, 0, Builder().U16(5).U8(0).U8('a')),
+       {},
        "\"t.xls\" is damaged: a text cell is cut short at offset 114"},
-      {"XF cut short", {}, Record(0x00E0, Builder().U8(1)),
+      {"XF cut short",
+       {},
+       Record(0x00E0, Builder().U8(1)),
        "\"t.xls\" is damaged: a cell format record is cut short at offset 20"},
       {"FILEPASS", {}, Record(0x002F, Builder().U16(0)), "\"t.xls\" is protected by a password"},
   };

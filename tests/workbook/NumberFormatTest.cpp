@@ -13,13 +13,13 @@ TEST(NumberFormat, BuiltInIds) {
     NumberKind kind;
   };
   const Row rows[] = {
-      {0, 4, NumberKind::Number},      {5, 8, NumberKind::Currency},
-      {9, 13, NumberKind::Number},     {14, 22, NumberKind::DateTime},
-      {23, 26, NumberKind::Number},    {27, 36, NumberKind::DateTime},
-      {37, 40, NumberKind::Number},    {41, 41, NumberKind::Number},
-      {42, 42, NumberKind::Currency},  {43, 43, NumberKind::Number},
-      {44, 44, NumberKind::Currency},  {45, 47, NumberKind::DateTime},
-      {48, 49, NumberKind::Number},    {50, 58, NumberKind::DateTime},
+      {0, 4, NumberKind::Number},     {5, 8, NumberKind::Currency},
+      {9, 13, NumberKind::Number},    {14, 22, NumberKind::DateTime},
+      {23, 26, NumberKind::Number},   {27, 36, NumberKind::DateTime},
+      {37, 40, NumberKind::Number},   {41, 41, NumberKind::Number},
+      {42, 42, NumberKind::Currency}, {43, 43, NumberKind::Number},
+      {44, 44, NumberKind::Currency}, {45, 47, NumberKind::DateTime},
+      {48, 49, NumberKind::Number},   {50, 58, NumberKind::DateTime},
       {59, 163, NumberKind::Number},
   };
   for (const Row& row : rows) {
@@ -78,15 +78,15 @@ TEST(NumberFormat, FormatStrings) {
       {"[$USD] 0.00", NumberKind::Currency},
       {"_(\"$\"* #,##0.00_)", NumberKind::Currency},
       {"_($* #,##0_)", NumberKind::Currency},
-      {"_$0.00", NumberKind::Number},  // the $ only sets a padding width
-      {"0.00;\"$\"0.00", NumberKind::Number},   // only the first section counts
+      {"_$0.00", NumberKind::Number},          // the $ only sets a padding width
+      {"0.00;\"$\"0.00", NumberKind::Number},  // only the first section counts
       {"0.00;yyyy", NumberKind::Number},
-      {"yyyy\"$\"", NumberKind::DateTime},     // a date wins over a currency symbol
+      {"yyyy\"$\"", NumberKind::DateTime},  // a date wins over a currency symbol
       {"\"unclosed", NumberKind::Number},
       {"[unclosed", NumberKind::Number},
       {"0\\", NumberKind::Number},
       {"", NumberKind::Number},
-      {"\xFF\xFE$", NumberKind::Currency},       // broken UTF-8 before a symbol
+      {"\xFF\xFE$", NumberKind::Currency},  // broken UTF-8 before a symbol
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.format);

@@ -41,11 +41,11 @@ const Value kEmpty = std::monostate{};
 TEST(OpenWorkbook, PlacesWithEveryKindOfCell) {
   MemoryRecordSource source("mainCore");
   OpenWorkbook(source, Fixture("places.xls"));
-  EXPECT_EQ(FieldNames(source), (std::vector<std::string>{"名称", "经度", "纬度", "开放日期", "门票",
-                                                          "免费", "备注", "计算"}));
+  EXPECT_EQ(FieldNames(source), (std::vector<std::string>{"名称", "经度", "纬度", "开放日期",
+                                                          "门票", "免费", "备注", "计算"}));
   const std::vector<std::vector<Value>> expected = {
-      {"故宫", 116.3972, 39.9163, DateTime{9415}, Currency{600000}, false,
-       "明清两代的皇家宫殿", 3.0},
+      {"故宫", 116.3972, 39.9163, DateTime{9415}, Currency{600000}, false, "明清两代的皇家宫殿",
+       3.0},
       // inline LABEL text, a date with time, an empty cell, a formula's STRING result
       {"外滩", 121.4901, 31.2397, DateTime{40299 + 45000 / 86400.0}, Currency{0}, true, kEmpty,
        "你好"},
@@ -142,6 +142,9 @@ TEST(OpenWorkbook, Failures) {
       {"only charts", Fixture("charts_only.xls"),
        "\"" + Fixture("charts_only.xls") +
            "\" has no worksheet named sheet1 (it has no worksheets)"},
+      // found by fuzzing: libgsf gives up on the directory (and leaks a little doing so)
+      {"damaged OLE2 directory", Fixture("fuzz/broken_directory.xls"),
+       "\"" + Fixture("fuzz/broken_directory.xls") + "\" is not an Excel 97–2003 workbook"},
       {"missing shared string", Fixture("missing_string.xls"),
        "\"" + Fixture("missing_string.xls") +
            "\" is damaged: a cell refers to a missing shared string at offset 1303"},

@@ -142,7 +142,9 @@ std::vector<std::string> Expected() {
   return expected;
 }
 
-TEST(SharedStrings, WholeRecord) { EXPECT_EQ(ReadSst(SstStream(SampleAtoms(), 7, {})), Expected()); }
+TEST(SharedStrings, WholeRecord) {
+  EXPECT_EQ(ReadSst(SstStream(SampleAtoms(), 7, {})), Expected());
+}
 
 TEST(SharedStrings, SplitOnceAtEveryPlace) {
   const std::vector<Atom> atoms = SampleAtoms();
