@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -40,12 +39,15 @@ Options ReadOptions(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument.starts_with("--workbook=")) options.workbook = argument.substr(11);
-    if (argument.starts_with("--rounds=")) options.rounds = std::stoi(std::string(argument.substr(9)));
+    if (argument.starts_with("--rounds="))
+      options.rounds = std::stoi(std::string(argument.substr(9)));
   }
   return options;
 }
 
-double Milliseconds(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }
+double Milliseconds(const QElapsedTimer& timer) {
+  return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
 
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -97,7 +99,8 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   const Options options = ReadOptions(argc, argv);
   if (!std::filesystem::is_regular_file(options.workbook)) {
-    std::fprintf(stderr, "merrowin_window_timing: skipped, no workbook at %s\n", options.workbook.c_str());
+    std::fprintf(stderr, "merrowin_window_timing: skipped, no workbook at %s\n",
+                 options.workbook.c_str());
     return kSkipped;
   }
   QApplication application(argc, argv);
@@ -132,16 +135,17 @@ int main(int argc, char** argv) {
 
   const int records = window.DataSource1->rowCount();
   std::printf("workbook: %s (%d records, %d columns), %d rounds, platform %s\n",
-              options.workbook.c_str(), records, window.DataSource1->columnCount(),
-              options.rounds, qPrintable(QGuiApplication::platformName()));
+              options.workbook.c_str(), records, window.DataSource1->columnCount(), options.rounds,
+              qPrintable(QGuiApplication::platformName()));
   std::printf("open to first rows painted: median %.1f ms, slowest %.1f ms%s\n", Median(opening),
               *std::max_element(opening.begin(), opening.end()),
               firstRowShown ? "" : " (first row NOT shown)");
   std::printf("scrolling a page and painting: median %.2f ms, slowest %.2f ms over %zu steps\n",
               Median(frames), *std::max_element(frames.begin(), frames.end()), frames.size());
-  std::printf("one conversion from the window: median %.1f ms, slowest %.1f ms; completion "
-              "messages answered %d of %d\n",
-              Median(conversion), *std::max_element(conversion.begin(), conversion.end()),
-              answered, options.rounds);
+  std::printf(
+      "one conversion from the window: median %.1f ms, slowest %.1f ms; completion "
+      "messages answered %d of %d\n",
+      Median(conversion), *std::max_element(conversion.begin(), conversion.end()), answered,
+      options.rounds);
   return firstRowShown && answered == options.rounds ? 0 : 1;
 }

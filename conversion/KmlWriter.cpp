@@ -73,7 +73,8 @@ constexpr std::size_t kWritebackBytes = std::size_t{8} << 20;
 // apply to (pipes, devices) and systems without it lose nothing.
 void StartWriteback(int fd, std::size_t offset, std::size_t size) {
 #ifdef SYNC_FILE_RANGE_WRITE
-  ::sync_file_range(fd, static_cast<off_t>(offset), static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);
+  ::sync_file_range(fd, static_cast<off_t>(offset), static_cast<off_t>(size),
+                    SYNC_FILE_RANGE_WRITE);
 #else
   (void)fd, (void)offset, (void)size;
 #endif
@@ -85,7 +86,7 @@ void WriteUtf16Le(int fd, std::string_view text) {
   constexpr std::size_t kChunkBytes = 2 * detail::kWriteChunkUnits;
   std::vector<char> buffer(kChunkBytes + 4);  // room for a surrogate pair past the mark
   std::size_t used = 0;
-  std::size_t written = 2;  // the byte-order mark
+  std::size_t written = 2;     // the byte-order mark
   std::size_t handedOver = 0;  // bytes whose writeback has been started
   auto putUnit = [&](std::uint32_t unit) {
     buffer[used++] = static_cast<char>(unit & 0xFF);

@@ -54,7 +54,8 @@ std::vector<std::byte> ReadFile(const std::string& path) {
   // The size is only a hint (the file may change while it is read), so it just saves copies.
   std::error_code sizeError;
   const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
-  if (!sizeError) ReserveLarge(bytes, static_cast<std::size_t>(std::min(size, kLargestWorkbook + 1)));
+  if (!sizeError)
+    ReserveLarge(bytes, static_cast<std::size_t>(std::min(size, kLargestWorkbook + 1)));
   std::byte buffer[64 * 1024];
   std::size_t count = 0;
   while (bytes.size() <= kLargestWorkbook &&

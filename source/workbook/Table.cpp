@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "source/ValueText.h"
 #include "source/LargeBuffer.h"
+#include "source/ValueText.h"
 #include "source/workbook/Platform.h"
 
 namespace merrowin::detail {
