@@ -152,8 +152,8 @@ cat >"$root/bench/RESULTS.md" <<EOF
 
 Produced by \`bash bench/compare.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC'). Whole processes,
 median wall time of $rounds round(s), interleaved, workbooks read from the page cache, \`sync\`
-before every run. Peak
-memory is the largest maximum resident set size of the rounds (\`/usr/bin/time\`).
+before every run. Peak memory is the largest maximum resident set size of the rounds
+(\`/usr/bin/time\`).
 
 - **merrowin-cli**: \`merrowin-cli WORKBOOK OUTPUT\` (all 10 columns in every description,
   UTF-16LE output written to a temporary file, flushed with fsync and renamed).
