@@ -117,7 +117,7 @@ EOF
         mr * 1024 / s, ts / 1048576, (m - pm) / 1e3 / ((r - pr) / 1000) }')$'\n'
   previousRecords=$records
   previousMicroseconds=$m
-  rm -f "$theirs"
+  rm -f "$theirs" "$ours"
 done
 
 # The chart: all three, and merrowin against the floor on a scale where both show.
