@@ -6,10 +6,6 @@
 
 namespace merrowin {
 
-namespace detail {
-// UTF-16 code units converted and written per write call.
-inline constexpr std::size_t kWriteChunkUnits = 32768;
-}  // namespace detail
 
 // Writes the UTF-8 document as UTF-16LE with a byte-order mark. A regular file is replaced
 // atomically (a temporary beside it, flushed, renamed over it), so a failure leaves the old

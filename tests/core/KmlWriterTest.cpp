@@ -1,4 +1,5 @@
 #include "conversion/KmlWriter.h"
+#include "conversion/Utf16LeOutput.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
