@@ -16,6 +16,7 @@
 #include "conversion/ConversionCommand.h"
 #include "conversion/IntegerText.h"
 #include "conversion/KmlWriter.h"
+#include "source/LargeBuffer.h"
 #include "source/LocaleFormats.h"
 #include "source/Workbook.h"
 
@@ -52,8 +53,13 @@ struct OpenedWorkbook {
   }
 
   std::string Document() {
-    return BuildConversionDocument(settings, ParseIntegerText(settings.fieldWidth),
-                                   ParseIntegerText(settings.contentWidth), source);
+    // Room for the whole document up front, so growing it does not count as building it.
+    std::string document;
+    ReserveLarge(document, std::size_t{256} << 20);
+    BuildConversionDocument(settings, ParseIntegerText(settings.fieldWidth),
+                            ParseIntegerText(settings.contentWidth), source,
+                            [&](std::string piece) { document += piece; });
+    return document;
   }
 };
 

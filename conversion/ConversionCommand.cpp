@@ -3,31 +3,37 @@
 #include "conversion/IntegerText.h"
 #include "conversion/KmlBuilder.h"
 #include "conversion/KmlWriter.h"
-#include "source/LargeBuffer.h"
 
 namespace merrowin {
+namespace {
 
-std::string BuildConversionDocument(const ConversionSettings& settings, std::int32_t fieldWidth,
-                                    std::int32_t contentWidth, RecordSource& source) {
+// Placemarks go to the writer in pieces of about this size: large enough to keep the hand-over
+// cheap, small enough that the document is never held whole.
+constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
+
+}  // namespace
+
+void BuildConversionDocument(const ConversionSettings& settings, std::int32_t fieldWidth,
+                             std::int32_t contentWidth, RecordSource& source,
+                             const std::function<void(std::string)>& append) {
   source.MoveFirst();
   const int recordCount = source.RecordCount();
-  std::string placemarks;
+  std::string piece(DocumentOpening());
   for (int record = 0; record < recordCount; ++record) {
     // The field count is read per record, so a bad one is never seen without records.
     const std::int32_t fieldCount = ParseIntegerText(settings.fieldCount);
     const std::string table = BuildDescriptionTable(source, fieldCount, fieldWidth, contentWidth);
-    const std::string placemark =
-        settings.customIcon ? BuildPlacemark(source, table, true, settings.iconAddress)
-                            : BuildPlacemark(source, table, false, {});
-    if (record == 0) {
-      // Room for all records like the first, so the text is not copied as it grows; pages
-      // reserved but never touched cost no memory.
-      ReserveLarge(placemarks, placemark.size() * static_cast<std::size_t>(recordCount) * 2 + 256);
+    piece += settings.customIcon ? BuildPlacemark(source, table, true, settings.iconAddress)
+                                 : BuildPlacemark(source, table, false, {});
+    if (piece.size() >= kPieceBytes) {
+      append(std::move(piece));
+      piece.clear();
+      piece.reserve(kPieceBytes + kPieceBytes / 4);
     }
-    placemarks += placemark;
     source.MoveNext();
   }
-  return BuildDocument(std::move(placemarks));
+  piece += DocumentClosing();
+  append(std::move(piece));
 }
 
 void RunConversion(const ConversionSettings& settings, RecordSource& source,
@@ -39,8 +45,12 @@ void RunConversion(const ConversionSettings& settings, RecordSource& source,
     messages.ShowInfoMessage(std::string(kEmptyPathsMessage));
     return;
   }
-  WriteKmlFile(BuildConversionDocument(settings, fieldWidth, contentWidth, source),
-               settings.outputPath);
+  // Written while it is built, into a file that takes the target's place only once the whole
+  // document is there: a failure on the way leaves everything as it was.
+  KmlFileWriter writer(settings.outputPath);
+  BuildConversionDocument(settings, fieldWidth, contentWidth, source,
+                          [&](std::string piece) { writer.Append(std::move(piece)); });
+  writer.Commit();
   messages.ShowInfoMessage(std::string(kCompletionMessage));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "conversion/Messages.h"
@@ -19,16 +20,16 @@ struct ConversionSettings {
   std::string outputPath;
 };
 
-// The document text of every record from the first on, as the conversion writes it; the
-// widths are already parsed, the field count is parsed per record. Leaves the last record
-// current; failures propagate as Failure.
-std::string BuildConversionDocument(const ConversionSettings& settings, std::int32_t fieldWidth,
-                                    std::int32_t contentWidth, RecordSource& source);
+// The document of every record from the first on, handed to `append` in pieces of whole
+// placemarks; the widths are already parsed, the field count is parsed per record. Leaves the
+// last record current; failures propagate as Failure.
+void BuildConversionDocument(const ConversionSettings& settings, std::int32_t fieldWidth,
+                             std::int32_t contentWidth, RecordSource& source,
+                             const std::function<void(std::string)>& append);
 
 // One whole conversion: every record of `source` becomes a placemark, the document is written
 // to the output path and the completion message shown. Empty paths get the information
 // message instead; failures propagate as Failure.
-void RunConversion(const ConversionSettings& settings, RecordSource& source,
-                   MessageSink& messages);
+void RunConversion(const ConversionSettings& settings, RecordSource& source, MessageSink& messages);
 
 }  // namespace merrowin

@@ -7,7 +7,8 @@
 namespace merrowin {
 namespace {
 
-constexpr std::string_view kDocumentOpening = "<kml xmlns=\"http://earth.google.com/kml/2.0\"><Folder>";
+constexpr std::string_view kDocumentOpening =
+    "<kml xmlns=\"http://earth.google.com/kml/2.0\"><Folder>";
 constexpr std::string_view kDocumentClosing = "</Folder></kml>";
 
 std::string Escaped(std::string_view text) {
@@ -17,13 +18,15 @@ std::string Escaped(std::string_view text) {
 }
 
 const std::string& PlainCredit() {
-  static const std::string credit = "制作工具开发:<a href=\"" + Escaped(kHomePage) + "\">website:" +
-                                    Escaped(kSiteHost) + ",Email:" + Escaped(kContactEmail) + "</a>";
+  static const std::string credit = "制作工具开发:<a href=\"" + Escaped(kHomePage) +
+                                    "\">website:" + Escaped(kSiteHost) +
+                                    ",Email:" + Escaped(kContactEmail) + "</a>";
   return credit;
 }
 
 const std::string& IconCredit() {
-  static const std::string credit = "制作工具开发:<a href=\"" + Escaped(kHomePage) + "\">velmora</a>";
+  static const std::string credit =
+      "制作工具开发:<a href=\"" + Escaped(kHomePage) + "\">velmora</a>";
   return credit;
 }
 
@@ -84,6 +87,10 @@ std::string BuildPlacemark(const RecordSource& source, std::string_view table, b
   out += ",0</coordinates></Point></Placemark>";
   return out;
 }
+
+std::string_view DocumentOpening() { return kDocumentOpening; }
+
+std::string_view DocumentClosing() { return kDocumentClosing; }
 
 std::string BuildDocument(std::string placemarks) {
   // In place: with the capacity the caller reserved, the document never exists twice.

@@ -17,6 +17,10 @@ std::string BuildDescriptionTable(const RecordSource& source, std::int32_t field
 std::string BuildPlacemark(const RecordSource& source, std::string_view table, bool customIcon,
                            std::string_view iconAddress);
 
+// The text before the first placemark and after the last.
+std::string_view DocumentOpening();
+std::string_view DocumentClosing();
+
 // The whole document around the concatenated placemarks; takes them over so the document
 // text exists once.
 std::string BuildDocument(std::string placemarks);

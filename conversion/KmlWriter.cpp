@@ -8,10 +8,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <filesystem>
+#include <mutex>
+#include <optional>
 #include <span>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -151,6 +156,104 @@ std::string AbsolutePath(const std::string& path) {
 
 void WriteKmlFile(std::string_view document, const std::string& outputPath) {
   WritePieces(std::span(&document, 1), outputPath);
+}
+
+// The second thread's side of a KmlFileWriter: a short queue of pieces and the file they go to.
+struct KmlFileWriter::Streaming {
+  // Pieces waiting at most; each is about a megabyte, so memory stays small.
+  static constexpr std::size_t kQueuedPieces = 4;
+
+  Streaming(Target target, TemporaryFile file) : target(std::move(target)), file(std::move(file)) {}
+
+  void Run() {
+    Utf16LeOutput output(file.Fd());
+    for (;;) {
+      std::string piece;
+      {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return !queue.empty() || closed; });
+        if (queue.empty()) break;
+        piece = std::move(queue.front());
+        queue.pop_front();
+      }
+      changed.notify_all();
+      // After a failure the rest is only taken off the queue, so the builder never waits.
+      if (!failure) Guarded([&] { output.Write(piece); });
+    }
+    if (!failure && !abandoned) Guarded([&] { output.Finish(); });
+  }
+
+  template <class Work>
+  void Guarded(Work work) {
+    try {
+      work();
+    } catch (const std::exception& error) {
+      failure = error.what();
+    }
+  }
+
+  Target target;
+  TemporaryFile file;
+  std::thread thread;
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<std::string> queue;
+  bool closed = false;
+  bool abandoned = false;
+  std::optional<std::string> failure;  // written by the thread, read after it has ended
+};
+
+KmlFileWriter::KmlFileWriter(std::string outputPath) : outputPath_(std::move(outputPath)) {
+  try {
+    Target target = ResolveTarget(outputPath_);
+    if (!Replaceable(target)) return;  // a FIFO or device is opened only for the whole text
+    TemporaryFile file = CreateReplacement(target);
+    streaming_ = std::make_unique<Streaming>(std::move(target), std::move(file));
+    streaming_->thread = std::thread(&Streaming::Run, streaming_.get());
+  } catch (const Failure&) {
+    // Commit tries again and reports it, after any failure of the document itself.
+  }
+}
+
+KmlFileWriter::~KmlFileWriter() {
+  if (!streaming_ || !streaming_->thread.joinable()) return;
+  {
+    std::lock_guard lock(streaming_->mutex);
+    streaming_->closed = streaming_->abandoned = true;
+    streaming_->queue.clear();
+  }
+  streaming_->changed.notify_all();
+  streaming_->thread.join();
+}
+
+void KmlFileWriter::Append(std::string piece) {
+  if (!streaming_) {
+    kept_.push_back(std::move(piece));
+    return;
+  }
+  {
+    std::unique_lock lock(streaming_->mutex);
+    streaming_->changed.wait(lock,
+                             [&] { return streaming_->queue.size() < Streaming::kQueuedPieces; });
+    streaming_->queue.push_back(std::move(piece));
+  }
+  streaming_->changed.notify_all();
+}
+
+void KmlFileWriter::Commit() {
+  if (!streaming_) {
+    const std::vector<std::string_view> pieces(kept_.begin(), kept_.end());
+    WritePieces(pieces, outputPath_);
+    return;
+  }
+  {
+    std::lock_guard lock(streaming_->mutex);
+    streaming_->closed = true;
+  }
+  streaming_->changed.notify_all();
+  streaming_->thread.join();
+  if (streaming_->failure) throw Failure(*streaming_->failure);
+  CommitReplacement(streaming_->file, streaming_->target);
 }
 
 }  // namespace merrowin

@@ -5,9 +5,7 @@ namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
-bool ForbiddenControl(unsigned char c) {
-  return c < 0x20 && c != '\t' && c != '\n' && c != '\r';
-}
+bool ForbiddenControl(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
 
 }  // namespace
 
@@ -31,7 +29,8 @@ void AppendXmlText(std::string& out, std::string_view text) {
       // ED A0..BF xx encodes a UTF-16 surrogate, which has no place outside a pair.
       replacement = kReplacement;
       width = 3;
-    } else if (c == 0xEF && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBF &&
+    } else if (c == 0xEF && i + 2 < text.size() &&
+               static_cast<unsigned char>(text[i + 1]) == 0xBF &&
                (static_cast<unsigned char>(text[i + 2]) & 0xFE) == 0xBE) {
       replacement = kReplacement;  // U+FFFE, U+FFFF
       width = 3;

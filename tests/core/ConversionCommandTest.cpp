@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "conversion/KmlBuilder.h"
+#include "conversion/KmlWriter.h"
 #include "source/Failure.h"
 #include "Tables.h"
 #include "TempDir.h"
@@ -133,7 +135,7 @@ TEST_F(ConversionCommand, FailuresComeInTheirOrder) {
     }
     EXPECT_EQ(failure, row.failure);
     EXPECT_EQ(messages.shown, row.messages);
-    EXPECT_FALSE(Written());
+    EXPECT_TRUE(std::filesystem::is_empty(dir_.Path())) << "no file, not even a temporary one";
   }
 }
 
@@ -184,6 +186,42 @@ TEST_F(ConversionCommand, DecimalCommaStaysOutOfCoordinates) {
   EXPECT_THAT(kml, HasSubstr("<td width=\"100\">116,3975</td>"));
   EXPECT_THAT(kml, HasSubstr("<longitude>116.3975</longitude><latitude>39.9087</latitude>"));
   EXPECT_THAT(kml, HasSubstr("<coordinates>116.3975,39.9087,0</coordinates>"));
+}
+
+TEST_F(ConversionCommand, LargeDocumentMatchesTheBuilderByteForByte) {
+  // Several megabytes, so the document reaches the file in many pieces.
+  std::vector<std::vector<Value>> rows;
+  for (int i = 0; i < 6000; ++i) {
+    rows.push_back({std::string("地点") + std::to_string(i), 100 + i / 1000.0, 30 - i / 3000.0,
+                    std::string(i % 50, 'x') + "&<>"});
+  }
+  Fill(source_, {"名称", "经度", "纬度", "备注"}, rows);
+  settings_.fieldCount = "4";
+  EXPECT_EQ(Run(), "");
+
+  std::string placemarks;
+  source_.MoveFirst();
+  for (int i = 0; i < 6000; ++i) {
+    placemarks += BuildPlacemark(source_, BuildDescriptionTable(source_, 4, 100, 100), false, {});
+    source_.MoveNext();
+  }
+  ASSERT_GT(placemarks.size(), std::size_t{4} << 20);
+  WriteKmlFile(BuildDocument(std::move(placemarks)), dir_ / "expected.kml");
+  EXPECT_EQ(ReadFileBytes(settings_.outputPath), ReadFileBytes(dir_ / "expected.kml"));
+}
+
+TEST_F(ConversionCommand, FailedRecordLeavesTheOldFile) {
+  testing::WriteFileBytes(settings_.outputPath, "old");
+  settings_.fieldCount = "5";
+  EXPECT_EQ(Run(), "List index out of bounds (3)");
+  EXPECT_EQ(ReadFileBytes(settings_.outputPath), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 1);
+}
+
+TEST_F(ConversionCommand, RecordFailureComesBeforeTheFileFailure) {
+  settings_.outputPath = dir_ / "missing/out.kml";
+  settings_.fieldCount = "x";
+  EXPECT_EQ(Run(), "'x' is not a valid integer value");
 }
 
 TEST_F(ConversionCommand, WriteFailureShowsNoCompletion) {

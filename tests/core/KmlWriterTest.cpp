@@ -242,3 +242,94 @@ TEST(AbsolutePath, ResolvesLexically) {
 
 }  // namespace
 }  // namespace merrowin
+
+namespace merrowin {
+namespace {
+
+using testing::ReadFileBytes;
+using testing::TempDir;
+using testing::Utf16LeFile;
+using testing::WriteFileBytes;
+
+TEST(KmlFileWriter, PiecesMakeTheSameFileAsTheWhole) {
+  TempDir dir;
+  // Pieces larger than a write chunk, each starting with markup, one ending in a broken
+  // character that must not join the next piece.
+  const std::vector<std::string> pieces = {
+      "<kml>" + std::string(3 * detail::kWriteChunkUnits, 'a'), "<b>北京\xE4\xB8",
+      "<c>" + std::string(detail::kWriteChunkUnits - 1, 'z') + "\xF0\x9F\x98\x80", "</kml>"};
+  std::string whole;
+  for (const auto& piece : pieces) whole += piece;
+  WriteKmlFile(whole, dir / "whole.kml");
+
+  WriteFileBytes(dir / "pieces.kml", "an older, longer file than the new one will be........");
+  KmlFileWriter writer(dir / "pieces.kml");
+  for (const auto& piece : pieces) writer.Append(piece);
+  writer.Commit();
+  EXPECT_EQ(ReadFileBytes(dir / "pieces.kml"), ReadFileBytes(dir / "whole.kml"));
+  EXPECT_EQ(Entries(dir), (std::vector<std::string>{"pieces.kml", "whole.kml"}));
+}
+
+TEST(KmlFileWriter, AbandonedWriterLeavesNoTrace) {
+  TempDir dir;
+  WriteFileBytes(dir / "kept.kml", "old");
+  {
+    KmlFileWriter replacing(dir / "kept.kml");
+    replacing.Append(std::string(1 << 20, 'x'));
+    KmlFileWriter creating(dir / "new.kml");
+    creating.Append("<kml>");
+  }
+  EXPECT_EQ(Entries(dir), std::vector<std::string>{"kept.kml"});
+  EXPECT_EQ(ReadFileBytes(dir / "kept.kml"), "old");
+}
+
+TEST(KmlFileWriter, TargetFailuresWaitForCommit) {
+  TempDir dir;
+  KmlFileWriter writer(dir / "missing/out.kml");  // must not throw yet
+  writer.Append("<kml/>");
+  EXPECT_THAT([&] { writer.Commit(); },
+              ThrowsMessage<Failure>(StrEq("Cannot create file \"" + dir.Path().string() +
+                                           "/missing/out.kml\". No such file or directory")));
+}
+
+TEST(KmlFileWriter, FifoIsOpenedOnlyAtCommit) {
+  TempDir dir;
+  const std::string path = dir / "pipe";
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  {
+    KmlFileWriter abandoned(path);  // would block here if it opened the FIFO
+    abandoned.Append("<kml/>");
+  }
+  std::string received;
+  std::thread reader([&] { received = ReadFileBytes(path); });
+  KmlFileWriter writer(path);
+  writer.Append("<a/>");
+  writer.Append("<b/>");
+  writer.Commit();
+  reader.join();
+  EXPECT_EQ(received, Utf16LeFile(u"<a/><b/>"));
+}
+
+TEST(KmlFileWriter, WriteFailureIsReportedAtCommitAndKeepsTheOldFile) {
+  TempDir dir;
+  const std::string path = dir / "out.kml";
+  WriteFileBytes(path, "the old file");
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous{};
+  ::getrlimit(RLIMIT_FSIZE, &previous);
+  rlimit small = previous;
+  small.rlim_cur = 4096;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  {
+    KmlFileWriter writer(path);
+    for (int i = 0; i < 8; ++i) writer.Append("<p>" + std::string(200000, 'a'));  // never blocks
+    EXPECT_THAT([&] { writer.Commit(); }, ThrowsMessage<Failure>(StrEq("Stream write error")));
+  }
+  ::setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_EQ(ReadFileBytes(path), "the old file");
+  EXPECT_EQ(Entries(dir), std::vector<std::string>{"out.kml"});
+}
+
+}  // namespace
+}  // namespace merrowin
