@@ -24,4 +24,6 @@ if ((seconds > 0)); then
   bash fuzz/run.sh "$seconds"
 fi
 
-LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp ctest --test-dir build-fuzz --output-on-failure -j2
+# Full stacks on allocation, so the suppressions can name libgsf's own leaks.
+ASAN_OPTIONS=fast_unwind_on_malloc=0 LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp \
+  ctest --test-dir build-fuzz --output-on-failure -j2
