@@ -25,6 +25,25 @@ using testing::TempDir;
 using testing::Utf16LeFile;
 using testing::WriteFileBytes;
 
+// Makes writes beyond `bytes` come up short, as a full disk would, while it lives.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : previousHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limited = previous_;
+    limited.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int);
+};
+
 std::vector<std::string> Entries(const TempDir& dir) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
@@ -202,17 +221,11 @@ TEST(KmlWriter, FailedWriteLeavesTheOldFileAndNoTemporary) {
   TempDir dir;
   const std::string path = dir / "out.kml";
   WriteFileBytes(path, "the old file");
-  // A file-size limit makes the write come up short, as a full disk would.
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit previous{};
-  ::getrlimit(RLIMIT_FSIZE, &previous);
-  rlimit small = previous;
-  small.rlim_cur = 4096;
-  ::setrlimit(RLIMIT_FSIZE, &small);
-  EXPECT_THAT([&] { WriteKmlFile(std::string(100000, 'a'), path); },
-              ThrowsMessage<Failure>(StrEq("Stream write error")));
-  ::setrlimit(RLIMIT_FSIZE, &previous);
-  std::signal(SIGXFSZ, previousHandler);
+  {
+    const FileSizeLimit limit(4096);
+    EXPECT_THAT([&] { WriteKmlFile(std::string(100000, 'a'), path); },
+                ThrowsMessage<Failure>(StrEq("Stream write error")));
+  }
   EXPECT_EQ(ReadFileBytes(path), "the old file");
   EXPECT_EQ(Entries(dir), std::vector<std::string>{"out.kml"});
 }
@@ -314,19 +327,12 @@ TEST(KmlFileWriter, WriteFailureIsReportedAtCommitAndKeepsTheOldFile) {
   TempDir dir;
   const std::string path = dir / "out.kml";
   WriteFileBytes(path, "the old file");
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit previous{};
-  ::getrlimit(RLIMIT_FSIZE, &previous);
-  rlimit small = previous;
-  small.rlim_cur = 4096;
-  ::setrlimit(RLIMIT_FSIZE, &small);
   {
+    const FileSizeLimit limit(4096);
     KmlFileWriter writer(path);
     for (int i = 0; i < 8; ++i) writer.Append("<p>" + std::string(200000, 'a'));  // never blocks
     EXPECT_THAT([&] { writer.Commit(); }, ThrowsMessage<Failure>(StrEq("Stream write error")));
   }
-  ::setrlimit(RLIMIT_FSIZE, &previous);
-  std::signal(SIGXFSZ, previousHandler);
   EXPECT_EQ(ReadFileBytes(path), "the old file");
   EXPECT_EQ(Entries(dir), std::vector<std::string>{"out.kml"});
 }
