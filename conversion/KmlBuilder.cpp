@@ -93,7 +93,7 @@ std::string_view DocumentOpening() { return kDocumentOpening; }
 std::string_view DocumentClosing() { return kDocumentClosing; }
 
 std::string BuildDocument(std::string placemarks) {
-  // In place: with the capacity the caller reserved, the document never exists twice.
+  // In place where the capacity allows, so the document is not copied.
   placemarks.reserve(placemarks.size() + kDocumentOpening.size() + kDocumentClosing.size());
   placemarks.insert(0, kDocumentOpening);
   placemarks += kDocumentClosing;
