@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <algorithm>
+#include <functional>
 
 #include "conversion/ConversionCommand.h"
 #include "conversion/IntegerText.h"
@@ -28,12 +29,19 @@ namespace {
 
 constexpr int kOpenedColumnWidth = 40;
 
-// The conversion's information messages, shown as the window's message dialog.
+// The conversion's information messages, shown as the window's message dialog once the
+// window shows where the conversion stands.
 class InfoDialogSink final : public MessageSink {
  public:
+  explicit InfoDialogSink(std::function<void()> beforeShowing)
+      : beforeShowing_(std::move(beforeShowing)) {}
   void ShowInfoMessage(const std::string& text) override {
+    beforeShowing_();
     ui::ShowInfoMessage(QString::fromStdString(text));
   }
+
+ private:
+  std::function<void()> beforeShowing_;
 };
 
 std::int32_t ReadInteger(const QLineEdit& edit) {
@@ -197,12 +205,14 @@ void TForm1::Button1Click() {
   settings.iconAddress = Edit4->text().toStdString();
   settings.workbookPath = Edit1->text().toStdString();
   settings.outputPath = Edit2->text().toStdString();
-  // The grid follows the cursor wherever the conversion left it, a failure included.
-  const auto follow = qScopeGuard([this] {
+  // The grid follows the cursor wherever the conversion left it, a failure included, and
+  // already while the completion message is up.
+  const auto followCursor = [this] {
     DataSource1->CursorMoved();
     DBGrid1->FollowCursor();
-  });
-  InfoDialogSink messages;
+  };
+  const auto follow = qScopeGuard(followCursor);
+  InfoDialogSink messages(followCursor);
   RunConversion(settings, mainCore, messages);
 }
 

@@ -34,6 +34,9 @@ int DialogScript::Answer(QDialog& dialog) {
   if (box == nullptr) {
     return QDialog::Rejected;
   }
+  if (whenShown_) {
+    whenShown_();
+  }
   ShownMessage shown{box->windowTitle(), box->text(), box->icon(), {}};
   QAbstractButton* chosen = nullptr;
   for (QAbstractButton* button : box->buttons()) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 // Answers the window's modal dialogs in place of a user and records what they showed.
@@ -28,6 +29,9 @@ class DialogScript {
   // The next message box is answered with the button of this text; OK/accept otherwise.
   void Press(const QString& buttonText) { presses_.push_back(buttonText); }
 
+  // Runs `inspect` whenever a message box is shown, to look at the window behind it.
+  void WhenShown(std::function<void()> inspect) { whenShown_ = std::move(inspect); }
+
   const std::vector<ShownMessage>& Messages() const { return messages_; }
   // Texts of all message boxes shown, in order.
   QStringList MessageTexts() const;
@@ -39,5 +43,6 @@ class DialogScript {
   std::deque<QString> files_;
   std::deque<QString> presses_;
   std::vector<ShownMessage> messages_;
+  std::function<void()> whenShown_;
   int fileDialogs_ = 0;
 };

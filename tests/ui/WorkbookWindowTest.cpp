@@ -110,8 +110,11 @@ void WorkbookWindowTest::endToEnd() {
   form_->SpeedButton1->click();
   QCOMPARE(form_->Edit1->text(), workbook);
   form_->Edit2->setText(output);
+  int rowBehindMessage = -1;
+  dialogs_->WhenShown([&] { rowBehindMessage = form_->DBGrid1->currentIndex().row(); });
   form_->Button1->click();
   QCOMPARE(dialogs_->MessageTexts(), QStringList({"转换完毕，欢迎使用"}));
+  QCOMPARE(rowBehindMessage, form_->mainCore.RecordCount() - 1);
   QFile file(output);
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll();
