@@ -16,6 +16,7 @@
 #include <mutex>
 #include <optional>
 #include <span>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -212,6 +213,8 @@ KmlFileWriter::KmlFileWriter(std::string outputPath) : outputPath_(std::move(out
     streaming_->thread = std::thread(&Streaming::Run, streaming_.get());
   } catch (const Failure&) {
     // Commit tries again and reports it, after any failure of the document itself.
+  } catch (const std::system_error&) {
+    streaming_.reset();  // no second thread to be had: the pieces wait for Commit instead
   }
 }
 
