@@ -2,8 +2,6 @@
 
 #include <fcntl.h>
 #include <limits.h>
-#include <locale.h>
-#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,18 +21,13 @@
 
 #include "conversion/Utf16LeOutput.h"
 #include "source/Failure.h"
+#include "source/SystemError.h"
 
 namespace merrowin {
 namespace {
 
-// The system's description in English, whatever locale the window has set.
-std::string ErrorDescription(int error) {
-  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  return strerror_l(error, cLocale);
-}
-
 [[noreturn]] void FailCreate(const std::string& path, int error) {
-  throw Failure("Cannot create file \"" + AbsolutePath(path) + "\". " + ErrorDescription(error));
+  throw Failure("Cannot create file \"" + AbsolutePath(path) + "\". " + SystemErrorText(error));
 }
 
 // Closes the descriptor and removes the temporary file unless released.

@@ -9,10 +9,10 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cerrno>
-#include <cstring>
 #include <string>
 
 #include "source/Failure.h"
+#include "source/SystemError.h"
 #include "ui/MetafileSvg.h"
 
 namespace merrowin::ui {
@@ -25,8 +25,8 @@ std::string Utf8(const QString& text) { return text.toStdString(); }
 
 // The system's description of errno, without the trailing blanks, line breaks and full stops
 // that would clash with the full stop the error box adds.
-std::string SystemErrorText(int error) {
-  std::string text = std::strerror(error);
+std::string SentenceErrorText(int error) {
+  std::string text = SystemErrorText(error);
   while (!text.empty() &&
          (text.back() == ' ' || text.back() == '\n' || text.back() == '\r' || text.back() == '.')) {
     text.pop_back();
@@ -36,7 +36,7 @@ std::string SystemErrorText(int error) {
 
 QByteArray ReadPictureFile(const QString& path) {
   const auto fail = [&path](int error) {
-    return Failure("Cannot open file \"" + Utf8(path) + "\". " + SystemErrorText(error));
+    return Failure("Cannot open file \"" + Utf8(path) + "\". " + SentenceErrorText(error));
   };
   const int fd = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {

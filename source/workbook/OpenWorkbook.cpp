@@ -1,16 +1,13 @@
-#include <locale.h>  // newlocale: English system messages
-#include <string.h>  // strerror_l
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <system_error>
 #include <vector>
 
 #include "source/Failure.h"
 #include "source/LargeBuffer.h"
+#include "source/SystemError.h"
 #include "source/Workbook.h"
 #include "source/workbook/Globals.h"
 #include "source/workbook/Platform.h"
@@ -32,19 +29,9 @@ std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
   throw Failure(Quoted(path) + what);
 }
 
-// The system's words for `error`, in English whatever locale the process has chosen, as
-// every other message of the program is.
-std::string SystemMessage(int error) {
-  const locale_t english = newlocale(LC_ALL_MASK, "C", locale_t{});
-  if (english == locale_t{}) return std::generic_category().message(error);
-  std::string text = strerror_l(error, english);
-  freelocale(english);
-  return text;
-}
-
 std::vector<std::byte> ReadFile(const std::string& path) {
   auto cannotOpen = [&path](int error) {
-    throw Failure("Cannot open workbook " + Quoted(path) + ": " + SystemMessage(error));
+    throw Failure("Cannot open workbook " + Quoted(path) + ": " + SystemErrorText(error));
   };
   errno = 0;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
