@@ -87,9 +87,14 @@ struct Target {
 
 Target ResolveTarget(const std::string& outputPath) {
   if (outputPath.empty()) FailCreate(outputPath, ENOENT);
-  Target target{outputPath, FollowLinks(outputPath)};
-  target.exists = ::stat(target.path.c_str(), &target.info) == 0;
+  // stat follows every link, the kernel's own such as /dev/stdout too; a FIFO or device found
+  // that way is written through the path as typed.
+  Target target{outputPath, outputPath};
+  target.exists = ::stat(outputPath.c_str(), &target.info) == 0;
   if (!target.exists && errno != ENOENT) FailCreate(outputPath, errno);
+  if (target.exists && !S_ISREG(target.info.st_mode)) return target;
+  // A file to replace is replaced where the links end, so the links stay.
+  target.path = FollowLinks(outputPath);
   return target;
 }
 

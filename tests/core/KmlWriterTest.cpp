@@ -247,6 +247,21 @@ TEST(KmlWriter, FifoReceivesTheDocument) {
   EXPECT_EQ(received, Utf16LeFile(u"kml"));
 }
 
+TEST(KmlWriter, WritesThroughTheProcessOwnDescriptorLinks) {
+  // As `merrowin-cli book.xls /dev/stdout | …` does: /proc/self/fd/N names a pipe.
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  WriteKmlFile("<kml/>", "/proc/self/fd/" + std::to_string(ends[1]));
+  ::close(ends[1]);
+  std::string received;
+  char buffer[256];
+  for (ssize_t count; (count = ::read(ends[0], buffer, sizeof buffer)) > 0;) {
+    received.append(buffer, static_cast<std::size_t>(count));
+  }
+  ::close(ends[0]);
+  EXPECT_EQ(received, Utf16LeFile(u"<kml/>"));
+}
+
 TEST(AbsolutePath, ResolvesLexically) {
   EXPECT_EQ(AbsolutePath("/a/b/../c/./d.kml"), "/a/c/d.kml");
   EXPECT_EQ(AbsolutePath("/a/../../x.kml"), "/x.kml");
