@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -19,6 +22,14 @@ class CollectedMessages : public MessageSink {
   std::vector<std::string> shown;
 };
 
+// True when OUTPUT is where standard output goes (/dev/stdout, say): the completion message
+// must not end up inside the KML.
+bool WritesToStandardOutput(const std::string& output) {
+  struct stat written {}, standardOutput {};
+  return ::stat(output.c_str(), &written) == 0 && ::fstat(STDOUT_FILENO, &standardOutput) == 0 &&
+         written.st_dev == standardOutput.st_dev && written.st_ino == standardOutput.st_ino;
+}
+
 int Run(const CliArguments& arguments) {
   MemoryRecordSource source("mainCore");
   source.SetLocaleFormats(ReadLocaleFormats());
@@ -37,12 +48,13 @@ int Run(const CliArguments& arguments) {
   }
   if (arguments.fieldCount) settings.fieldCount = *arguments.fieldCount;
 
+  const bool outputIsStandardOutput = WritesToStandardOutput(arguments.output);
   CollectedMessages messages;
   RunConversion(settings, source, messages);
   int status = 0;
   for (const std::string& message : messages.shown) {
     const bool refused = message == kEmptyPathsMessage;
-    (refused ? std::cerr : std::cout) << message << '\n';
+    (refused || outputIsStandardOutput ? std::cerr : std::cout) << message << '\n';
     if (refused) status = 1;
   }
   return status;

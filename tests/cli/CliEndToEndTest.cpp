@@ -172,6 +172,16 @@ TEST(CliEndToEnd, WithoutRecordsTheFieldCountIsNeverRead) {
   EXPECT_TRUE(kml.names.empty());
 }
 
+TEST(CliEndToEnd, KmlOnStandardOutputStaysClean) {
+  TempDir dir;
+  const CliRun run = RunCli(dir, {Fixture("five_columns.xls"), "/dev/stdout"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "转换完毕，欢迎使用\n");
+  const Kml kml = ParseKml(run.out);
+  EXPECT_TRUE(kml.wellFormed) << kml.error;
+  EXPECT_THAT(kml.names, ElementsAre("1", "", "6"));
+}
+
 TEST(CliEndToEnd, HelpAndVersion) {
   TempDir dir;
   const CliRun help = RunCli(dir, {"--help"});
