@@ -57,6 +57,10 @@ class MemoryRecordSource final : public RecordSource {
   // Drops the pending edit.
   void Cancel();
   bool Editing() const { return edit_.has_value(); }
+  // True while the pending edit is a record appended by AppendRecord.
+  bool AppendPending() const { return edit_ && edit_->appended; }
+  // True once the pending edit holds a value that differs from the record's.
+  bool EditChanged() const { return edit_ && edit_->changed; }
   // Deletes the current record (dropping its edit); the next one, or else the new last one,
   // becomes current.
   void DeleteRecord();

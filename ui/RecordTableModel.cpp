@@ -75,7 +75,6 @@ bool RecordTableModel::setData(const QModelIndex& index, const QVariant& value, 
     }
     source_.SetFieldValue(index.column(), TypedValue(source_.CellValue(index.row(), index.column()),
                                                      text, source_.Formats()));
-    touched_ = appended_;
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     IndicatorChanged();
     done = true;
@@ -103,7 +102,7 @@ QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, 
   if (section >= rowCount() || section != source_.CurrentRecord()) {
     return QString();
   }
-  if (appended_) {
+  if (source_.AppendPending()) {
     return kAppendedMark;
   }
   return source_.Editing() ? kEditingMark : kCurrentMark;
@@ -111,8 +110,6 @@ QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, 
 
 void RecordTableModel::OpenWorkbook(const std::string& path) {
   beginResetModel();
-  appended_ = false;
-  touched_ = false;
   try {
     merrowin::OpenWorkbook(source_, path);
   } catch (...) {
@@ -127,7 +124,7 @@ void RecordTableModel::MoveCursor(int row) {
     return;
   }
   const int previous = source_.CurrentRecord();
-  if (appended_) {
+  if (source_.AppendPending()) {
     CompleteEdit();
   }
   source_.MoveTo(row);
@@ -142,8 +139,6 @@ void RecordTableModel::AppendRow() {
   const int row = rowCount();
   beginInsertRows({}, row, row);
   source_.AppendRecord();
-  appended_ = true;
-  touched_ = false;
   endInsertRows();
   CursorMoved();
 }
@@ -153,25 +148,21 @@ void RecordTableModel::DeleteCurrentRow() {
   if (row < 0) {
     return;
   }
-  if (appended_ && !touched_) {
+  if (HasUntouchedAppend()) {
     RemoveUntouchedAppend();
     return;
   }
   beginRemoveRows({}, row, row);
   source_.DeleteRecord();
-  appended_ = false;
-  touched_ = false;
   endRemoveRows();
   CursorMoved();
 }
 
 void RecordTableModel::CompleteEdit() {
-  if (appended_ && !touched_) {
+  if (HasUntouchedAppend()) {
     RemoveUntouchedAppend();
     return;
   }
-  appended_ = false;
-  touched_ = false;
   if (source_.Editing()) {
     source_.Post();
     IndicatorChanged();
@@ -179,7 +170,7 @@ void RecordTableModel::CompleteEdit() {
 }
 
 void RecordTableModel::DropUntouchedAppend() {
-  if (appended_ && !touched_) {
+  if (HasUntouchedAppend()) {
     RemoveUntouchedAppend();
   }
 }
@@ -194,8 +185,6 @@ void RecordTableModel::RemoveUntouchedAppend() {
   const int row = rowCount() - 1;
   beginRemoveRows({}, row, row);
   source_.Cancel();
-  appended_ = false;
-  touched_ = false;
   endRemoveRows();
   CursorMoved();
 }

@@ -44,7 +44,7 @@ class RecordTableModel final : public QAbstractTableModel {
   // The source's current record, −1 when there is none.
   int CurrentRow() const { return source_.CurrentRecord(); }
   // True while an appended record nothing was typed into is pending.
-  bool HasUntouchedAppend() const { return appended_ && !touched_; }
+  bool HasUntouchedAppend() const { return source_.AppendPending() && !source_.EditChanged(); }
   // Tells the views that the cursor or the pending edit changed behind the model's back.
   void CursorMoved();
 
@@ -53,8 +53,6 @@ class RecordTableModel final : public QAbstractTableModel {
   void IndicatorChanged();
 
   MemoryRecordSource& source_;
-  bool appended_ = false;
-  bool touched_ = false;
 };
 
 }  // namespace merrowin::ui
