@@ -29,7 +29,26 @@ struct XmlReader::State {
   xmlTextReaderPtr reader = nullptr;
   std::optional<Damaged> readFailure;  // from the member, kept until libxml2 gives up
   bool malformed = false;
+  std::string tail;        // the last 8 bytes read, for a declaration split between reads
+  std::size_t offset = 0;  // bytes of the part read so far
 };
+
+namespace {
+
+// Where a document type or entity declaration starts in `tail` + `bytes`. It is looked for in
+// the bytes before libxml2 sees them, so that not even the declarations are parsed.
+std::optional<std::size_t> FindDeclaration(const std::string& tail, std::string_view bytes) {
+  constexpr std::string_view kDoctype = "<!DOCTYPE", kEntity = "<!ENTITY";
+  const std::string joined = tail + std::string(bytes);
+  for (std::size_t at = joined.find("<!"); at != std::string::npos;
+       at = joined.find("<!", at + 2)) {
+    const std::string_view from = std::string_view(joined).substr(at);
+    if (from.starts_with(kDoctype) || from.starts_with(kEntity)) return at;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 XmlReader::XmlReader(ZipMember& member) : member_(member), state_(std::make_unique<State>()) {
   // libxml2 keeps its handlers per thread; nothing of it may reach the user's terminal.
@@ -49,11 +68,20 @@ XmlReader::~XmlReader() {
 
 int XmlReader::ReadPart(void* context, char* buffer, int length) {
   auto* self = static_cast<XmlReader*>(context);
+  State& state = *self->state_;
   try {
-    return static_cast<int>(self->member_.Read(
-        std::as_writable_bytes(std::span(buffer, static_cast<std::size_t>(length)))));
+    const std::size_t count = self->member_.Read(
+        std::as_writable_bytes(std::span(buffer, static_cast<std::size_t>(length))));
+    const std::string_view bytes(buffer, count);
+    if (const std::optional<std::size_t> at = FindDeclaration(state.tail, bytes)) {
+      throw Damaged{"the part " + self->member_.Name() + " has a document type declaration",
+                    state.offset + *at - state.tail.size()};
+    }
+    state.tail = bytes.substr(bytes.size() - std::min<std::size_t>(bytes.size(), 8));
+    state.offset += count;
+    return static_cast<int>(count);
   } catch (const Damaged& damage) {
-    self->state_->readFailure = damage;
+    state.readFailure = damage;
     return -1;
   }
 }
