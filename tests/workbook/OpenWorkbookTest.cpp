@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <string>
@@ -234,6 +235,19 @@ TEST(OpenWorkbook, FailuresFromBytes) {
     }
     EXPECT_FALSE(source.IsOpen());
   }
+}
+
+TEST(OpenWorkbook, KnowsTheFileItWasReadFrom) {
+  const testing::TempDir temp;
+  const std::string link = (temp.Path() / "link.xls").string();
+  ASSERT_EQ(::symlink(Fixture("places.xls").c_str(), link.c_str()), 0);
+  MemoryRecordSource source("mainCore");
+  OpenWorkbook(source, link);
+  ASSERT_TRUE(source.OpenedFile().has_value());
+  EXPECT_EQ(source.OpenedFile(), FileIdentityOf(Fixture("places.xls")));
+  EXPECT_NE(source.OpenedFile(), FileIdentityOf(Fixture("sheet1_upper.xls")));
+  source.Close();
+  EXPECT_FALSE(source.OpenedFile().has_value());
 }
 
 TEST(OpenWorkbook, SecondWorkbookReplacesTheFirst) {
