@@ -77,7 +77,8 @@ int XmlReader::ReadPart(void* context, char* buffer, int length) {
       throw Damaged{"the part " + self->member_.Name() + " has a document type declaration",
                     state.offset + *at - state.tail.size()};
     }
-    state.tail = bytes.substr(bytes.size() - std::min<std::size_t>(bytes.size(), 8));
+    state.tail += bytes;
+    state.tail.erase(0, state.tail.size() - std::min<std::size_t>(state.tail.size(), 8));
     state.offset += count;
     return static_cast<int>(count);
   } catch (const Damaged& damage) {

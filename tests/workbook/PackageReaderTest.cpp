@@ -104,11 +104,6 @@ TEST(PackageReader, Failures) {
   }
 }
 
-class Silent : public MessageSink {
- public:
-  void ShowInfoMessage(const std::string&) override {}
-};
-
 // The same sheet saved by three programs' formats makes the same KML, byte for byte.
 TEST(PackageReader, SameSheetSameKmlInEveryFormat) {
   const testing::TempDir temp;
@@ -120,8 +115,7 @@ TEST(PackageReader, SameSheetSameKmlInEveryFormat) {
     ConversionSettings settings;
     settings.workbookPath = Fixture(file);
     settings.outputPath = temp / (std::string(file) + ".kml");
-    Silent messages;
-    RunConversion(settings, source, messages);
+    EXPECT_EQ(RunConversion(settings, source).status, ConversionOutcome::Status::Converted);
     documents.push_back(testing::ReadFileBytes(settings.outputPath));
   }
   ASSERT_GT(documents[0].size(), 1000u);
