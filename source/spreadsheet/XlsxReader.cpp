@@ -15,7 +15,7 @@ using Node = XmlReader::Node;
 
 // A cell's XML takes some 20 bytes at least; a guess for the room its table needs.
 constexpr std::uint64_t kBytesPerCell = 32;
-constexpr std::size_t kMostReservedCells = std::size_t{1} << 24;
+constexpr std::size_t kMostReservedCells = std::size_t{1} << 22;
 
 // Collects the text of a string item (<si> or <is>): the <t> elements, in plain or rich
 // runs, but not the phonetic runs (<rPh>) that give a reading of the text.

@@ -91,6 +91,9 @@ TEST(PackageReader, Failures) {
        " is damaged: the part content.xml repeats its cells more than 16,777,216 times at offset "
        "722"},
       {"encrypted.ods", " is protected by a password"},
+      {"missing_part.xlsx",
+       " is damaged: the part xl/workbook.xml lists the worksheet Sheet1, whose part is missing, "
+       "at offset 266"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.file);
