@@ -28,6 +28,8 @@ constexpr std::uint32_t kEndSignature = 0x06054B50, kEnd64Signature = 0x06064B50
                         kLocator64Signature = 0x07064B50, kEntrySignature = 0x02014B50;
 constexpr std::size_t kEndSize = 22, kLocator64Size = 20, kEntrySize = 46;
 constexpr std::size_t kLongestComment = 0xFFFF;
+// A directory of a million members takes some 100 MB; one larger is not read.
+constexpr std::uint64_t kLargestDirectory = std::uint64_t{1} << 28;
 
 // Stored and inflated size of a member, as the central directory gives them.
 struct Sizes {
@@ -87,7 +89,7 @@ bool FindDirectory(GsfInput* input, std::uint64_t& offset, std::uint64_t& length
 std::map<std::string, Sizes> ReadDirectory(GsfInput* input) {
   std::map<std::string, Sizes> members;
   std::uint64_t offset = 0, length = 0;
-  if (!FindDirectory(input, offset, length)) return members;
+  if (!FindDirectory(input, offset, length) || length > kLargestDirectory) return members;
   const std::vector<guint8> bytes = ReadAt(input, offset, length);
   for (std::size_t at = 0;
        at + kEntrySize <= bytes.size() && Le(bytes, at, 4) == kEntrySignature;) {

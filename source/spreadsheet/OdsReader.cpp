@@ -1,5 +1,6 @@
 #include "source/spreadsheet/OdsReader.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "source/Damaged.h"
@@ -16,6 +17,9 @@ constexpr std::string_view kMimeType = "application/vnd.oasis.opendocument.sprea
 // Repeats let a few bytes stand for millions of identical cells; beyond this many copies the
 // part is taken for a hostile one rather than a sheet anyone keeps.
 constexpr std::uint64_t kMostRepeatedCells = std::uint64_t{1} << 24;
+// A cell's XML takes some 40 bytes at least; a guess for the room its table needs.
+constexpr std::uint64_t kBytesPerCell = 64;
+constexpr std::uint64_t kMostReservedCells = std::uint64_t{1} << 22;
 
 std::uint64_t RepeatCount(XmlReader& xml, std::string_view attribute) {
   std::uint64_t count = 1;
@@ -134,6 +138,8 @@ SheetSearch ReadOds(const ZipPackage& package) {
   if (!member) throw Damaged{"the part content.xml is missing", 0};
   SheetSearch search;
   TableBuilder table;
+  table.Reserve(
+      static_cast<std::size_t>(std::min(member->Size() / kBytesPerCell, kMostReservedCells)));
   XmlReader xml(*member);
   int spreadsheetDepth = -1;
   while (xml.Next()) {
