@@ -111,16 +111,28 @@ std::vector<NumberKind> ReadStyles(const ZipPackage& package, const std::string&
 
 bool IsTrue(std::string_view flag) { return flag == "1" || flag == "true"; }
 
+// Whether `part` is a SpreadsheetML workbook: a word-processing or presentation package has
+// an office document too, with another root element.
+bool IsWorkbookPart(const ZipPackage& package, const std::string& part) {
+  const std::unique_ptr<ZipMember> member = package.Member(part);
+  if (!member) return false;
+  XmlReader xml(*member);
+  while (xml.Next()) {
+    if (xml.Kind() == XmlReader::Node::Start) return xml.LocalName() == "workbook";
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<std::string> FindWorkbookPart(const ZipPackage& package) {
   if (!package.Has("[Content_Types].xml")) return std::nullopt;
   for (const auto& [id, relationship] : ReadRelationships(package, "")) {
-    if (relationship.type == "officeDocument" && package.Has(relationship.target)) {
+    if (relationship.type == "officeDocument" && IsWorkbookPart(package, relationship.target)) {
       return relationship.target;
     }
   }
-  if (package.Has("xl/workbook.xml")) return "xl/workbook.xml";
+  if (IsWorkbookPart(package, "xl/workbook.xml")) return "xl/workbook.xml";
   return std::nullopt;
 }
 

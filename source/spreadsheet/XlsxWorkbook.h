@@ -28,8 +28,8 @@ struct XlsxWorkbook {
 };
 
 // The workbook part of a package: the office document its relationships name, else the
-// customary xl/workbook.xml. Nothing when the package has no [Content_Types].xml or no
-// workbook part.
+// customary xl/workbook.xml, when its root element is a workbook. Nothing when the package
+// has no [Content_Types].xml or no workbook part. Throws Damaged.
 std::optional<std::string> FindWorkbookPart(const ZipPackage& package);
 
 // Reads the workbook part `part`, its relationships and its styles. Throws Damaged.

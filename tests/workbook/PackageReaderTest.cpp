@@ -91,6 +91,8 @@ TEST(PackageReader, Failures) {
        " is damaged: the part content.xml repeats its cells more than 16,777,216 times at offset "
        "722"},
       {"encrypted.ods", " is protected by a password"},
+      {"word_document.xlsx",
+       " is not a spreadsheet that Merrowin reads (.xls, .xlsx, .xlsm, .ods)"},
       {"missing_part.xlsx",
        " is damaged: the part xl/workbook.xml lists the worksheet Sheet1, whose part is missing, "
        "at offset 266"},
