@@ -57,8 +57,14 @@ XmlReader::XmlReader(ZipMember& member) : member_(member), state_(std::make_uniq
   state_->reader = xmlReaderForIO(&XmlReader::ReadPart, nullptr, this, member.Name().c_str(),
                                   nullptr, kParseOptions);
   if (state_->reader == nullptr) Fail("cannot be read");
+  // Warnings and recoverable errors (a relative namespace URI, say) leave the part readable.
   xmlTextReaderSetStructuredErrorHandler(
-      state_->reader, [](void* arg, xmlErrorPtr) { static_cast<State*>(arg)->malformed = true; },
+      state_->reader,
+      [](void* arg, xmlErrorPtr error) {
+        if (error != nullptr && error->level == XML_ERR_FATAL) {
+          static_cast<State*>(arg)->malformed = true;
+        }
+      },
       state_.get());
 }
 

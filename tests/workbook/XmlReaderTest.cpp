@@ -61,6 +61,8 @@ TEST(XmlReader, MalformedPartIsDamageAndSaysNothingOnStandardError) {
   EXPECT_EQ(ReadAll("<a><b></a>", 4096), "the part part.xml is not well-formed XML at 10");
   EXPECT_EQ(ReadAll("<a>&undefined;</a>", 4096).substr(0, 40),
             "the part part.xml is not well-formed XML");
+  // A relative namespace URI only draws a warning: the part still reads.
+  EXPECT_EQ(ReadAll("<a xmlns=\"relative\"><b/></a>", 4096), "");
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
