@@ -9,6 +9,7 @@
 #include "conversion/ConversionCommand.h"
 #include "conversion/IntegerText.h"
 #include "conversion/Messages.h"
+#include "conversion/TemporaryFiles.h"
 #include "source/Failure.h"
 #include "source/LocaleFormats.h"
 #include "source/Workbook.h"
@@ -56,6 +57,7 @@ int Run(const CliArguments& arguments) {
 int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);  // a closed stdout is no reason to die before writing the file
   using namespace merrowin;
+  InstallTemporaryFileCleanup();
   CliArguments arguments;
   try {
     arguments = ParseCliArguments(std::vector<std::string>(argv + 1, argv + argc));
