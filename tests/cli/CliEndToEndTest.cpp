@@ -141,6 +141,11 @@ TEST(CliEndToEnd, FailuresExitWithTheMessageAndWriteNothing) {
        "List index out of bounds (8)\n"},
       {"bad field count", {"--field-count", "x", Fixture("places.xls"), "OUT"}, 1,
        "'x' is not a valid integer value.\n"},
+      {"control characters in the path", {"/nonexistent/\x1b]0;x\x07.xls", "OUT"}, 1,
+       "Cannot open workbook \"/nonexistent/\\x1b]0;x\\x07.xls\": No such file or directory.\n"},
+      {"control characters in a sheet name", {Fixture("control_sheet_name.xls"), "OUT"}, 1,
+       "\"" + Fixture("control_sheet_name.xls") +
+           "\" has no worksheet named sheet1 (its worksheets: \\x9d0;pwned\\x07\\x1bc\\x9b2J)\n"},
       {"unknown option", {"--colour", "red", Fixture("places.xls"), "OUT"}, 2, ""},
       {"missing output argument", {Fixture("places.xls")}, 2, ""},
   };
