@@ -168,6 +168,36 @@ TEST(CliEndToEnd, FailuresExitWithTheMessageAndWriteNothing) {
   }
 }
 
+TEST(CliEndToEnd, RefusesToWriteOverTheWorkbook) {
+  TempDir books;
+  const std::string workbook = books / "places.xls";
+  std::filesystem::copy_file(Fixture("places.xls"), workbook);
+  std::filesystem::create_symlink("places.xls", books.Path() / "link.kml");
+  std::filesystem::create_hard_link(workbook, books.Path() / "hard.kml");
+  const std::string original = ReadFileBytes(workbook);
+  struct Row {
+    const char* name;
+    std::string output;
+  };
+  const Row rows[] = {
+      {"the same path", workbook},
+      {"symbolic link", books / "link.kml"},
+      {"hard link", books / "hard.kml"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempDir dir;
+    const CliRun run = RunCli(dir, {workbook, row.output});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "Cannot create file \"" + row.output + "\". It is the workbook being converted.\n");
+    EXPECT_EQ(ReadFileBytes(workbook), original);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(books.Path()), {}), 3)
+        << "no temporary file";
+  }
+}
+
 TEST(CliEndToEnd, WithoutRecordsTheFieldCountIsNeverRead) {
   TempDir dir;
   const CliRun run = RunCli(dir, {"--field-count", "junk", Fixture("empty_sheet.xls"), dir / "out.kml"});
