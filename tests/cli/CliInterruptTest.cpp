@@ -28,7 +28,7 @@ class CliInterrupt : public ::testing::Test {
   static void SetUpTestSuite() {
     workbookDir_ = new TempDir;
     const std::string command = "/usr/bin/python3 '" + std::string(MERROWIN_SOURCE_DIR) +
-                                "/bench/make_workbook.py' '" + Workbook() + "' 20000";
+                                "/bench/make_workbook.py' '" + Workbook() + "' 8000";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
   static void TearDownTestSuite() { delete workbookDir_; }
@@ -52,6 +52,27 @@ class CliInterrupt : public ::testing::Test {
       ::_exit(127);
     }
     return child;
+  }
+
+  // Sends `signal` to `child` while its temporary file exists: the child is stopped once the
+  // temporary is seen and signalled only if the temporary is still there, so the signal surely
+  // arrives mid-conversion. Returns the wait status, or none when the conversion ended before
+  // it could be caught.
+  std::optional<int> Interrupt(pid_t child, int signal) {
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+      if (TemporaryPresent()) {
+        ::kill(child, SIGSTOP);
+        if (::waitpid(child, &status, WUNTRACED) != child || !WIFSTOPPED(status)) break;
+        const bool underWay = TemporaryPresent();
+        if (underWay) ::kill(child, signal);
+        ::kill(child, SIGCONT);
+        ::waitpid(child, &status, 0);
+        return underWay ? std::optional(status) : std::nullopt;
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return std::nullopt;
   }
 
   bool TemporaryPresent() const {
@@ -79,20 +100,11 @@ TempDir* CliInterrupt::workbookDir_ = nullptr;
 TEST_F(CliInterrupt, SignalsEndTheConversionAndLeaveTheOldFile) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(::strsignal(signal));
-    const pid_t child = Start();
-    // Sent once the temporary exists: the conversion is under way.
-    int status = 0;
-    bool sent = false;
-    while (::waitpid(child, &status, WNOHANG) == 0) {
-      if (!sent && TemporaryPresent()) {
-        ::kill(child, signal);
-        sent = true;
-      }
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    ASSERT_TRUE(sent) << "the conversion ended before it could be interrupted";
-    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
-    EXPECT_EQ(WTERMSIG(status), signal);  // a shell reports 128 + signal
+    std::optional<int> status;
+    for (int attempt = 0; attempt < 5 && !status; ++attempt) status = Interrupt(Start(), signal);
+    ASSERT_TRUE(status) << "every conversion ended before it could be interrupted";
+    ASSERT_TRUE(WIFSIGNALED(*status)) << "exit status " << WEXITSTATUS(*status);
+    EXPECT_EQ(WTERMSIG(*status), signal);  // a shell reports 128 + signal
     EXPECT_EQ(Entries(), (std::vector<std::string>{"out.kml", "stderr"}));
     EXPECT_EQ(ReadFileBytes(dir_ / "out.kml"), "old");
   }
