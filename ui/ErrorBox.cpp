@@ -14,14 +14,13 @@ namespace merrowin::ui {
 namespace {
 
 // Window managers draw the caption in a bold face between the window's icon and its buttons;
-// a box only as wide as a short text cuts its caption ("Me…in"). Room for the caption, the icon
-// and three buttons keeps it whole.
+// a box only as wide as a short text cuts its caption ("Me…in"). The caption gets room beside
+// four squares (icon and three buttons) as high as a title bar, about twice the text's height.
 void MakeRoomForCaption(QMessageBox& box) {
   QFont font = QApplication::font("QMdiSubWindowTitleBar");
   font.setBold(true);
   const QFontMetrics metrics(font);
-  const int buttonSide = metrics.height() + 8;
-  const int width = metrics.horizontalAdvance(box.windowTitle()) + 5 * buttonSide;
+  const int width = metrics.horizontalAdvance(box.windowTitle()) + 4 * 2 * metrics.height();
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
     // Beside the buttons' row, so the box gets no taller.
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),

@@ -53,12 +53,13 @@ std::function<void(QDialog&)> TypeNameWithCompletion(const QString& start, const
 }
 
 // The room a caption needs in a title bar: its text in bold beside an icon and three buttons,
-// each about as wide as the bar is high.
+// each as wide as the bar is high, about twice the text's height. Qt's own allowance (50
+// pixels) cuts "Merrowin" under common window managers.
 int CaptionRoom(const QString& caption) {
   QFont font = QApplication::font();
   font.setBold(true);
   const QFontMetrics metrics(font);
-  return metrics.horizontalAdvance(caption) + 4 * (metrics.height() + 6);
+  return metrics.horizontalAdvance(caption) + 4 * 2 * metrics.height();
 }
 
 }  // namespace
