@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "source/FileIdentity.h"
 
 namespace merrowin {
 
@@ -24,6 +27,8 @@ class RecordSource {
   virtual void MoveFirst() = 0;
   // Completes an open edit, then moves on; the last record stays current at the end.
   virtual void MoveNext() = 0;
+  // The file the records were read from, when they came from one.
+  virtual std::optional<FileIdentity> OpenedFile() const { return std::nullopt; }
 };
 
 }  // namespace merrowin

@@ -1,0 +1,13 @@
+#include "source/FileIdentity.h"
+
+#include <sys/stat.h>
+
+namespace merrowin {
+
+std::optional<FileIdentity> FileIdentityOf(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
+}  // namespace merrowin
