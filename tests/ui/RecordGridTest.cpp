@@ -8,6 +8,7 @@
 
 #include "WindowTestSupport.h"
 #include "source/MemoryRecordSource.h"
+#include "source/Table.h"
 #include "ui/RecordGrid.h"
 #include "ui/RecordTableModel.h"
 
@@ -65,7 +66,7 @@ class RecordGridTest : public QObject {
         cells.emplace_back(100.0 + record);
       }
     }
-    source_.Open(std::move(fields), std::move(cells));
+    source_.Open(merrowin::MakeTable(std::move(fields), cells));
     window_ = std::make_unique<QWidget>();
     window_->resize(765, 347);
     model_ = new RecordTableModel(source_, window_.get());
