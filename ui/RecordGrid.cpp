@@ -170,6 +170,7 @@ void RecordGrid::AlignTopRow() {
   if (wanted >= 0 && rows->offset() != wanted) {
     rows->setOffset(wanted);
     viewport()->update();
+    updateEditorGeometries();
   }
 }
 

@@ -108,6 +108,21 @@ class RecordGridTest : public QObject {
     QVERIFY(top > 0);
     QCOMPARE(grid_->rowViewportPosition(top), 0);
     QVERIFY(grid_->rowViewportPosition(199) + grid_->rowHeight(199) <= grid_->viewport()->height());
+    // Typing there opens the editor over the cell; it stays there, and the page stays, when
+    // the user widens a column meanwhile.
+    const QModelIndex cell = model_->index(199, 1);
+    ClickCell(199, 1);
+    TypeKeys(grid_, QStringLiteral("7"));
+    const QWidget* editor = grid_->indexWidget(cell);
+    QVERIFY(editor != nullptr);
+    QVERIFY(grid_->visualRect(cell).contains(editor->geometry().center()));
+    const int editorAbove = grid_->visualRect(cell).top() - editor->geometry().top();
+    grid_->setColumnWidth(0, grid_->columnWidth(0) + 20);
+    QTRY_COMPARE(grid_->visualRect(cell).left(), editor->geometry().left());
+    QCOMPARE(grid_->visualRect(cell).top() - editor->geometry().top(), editorAbove);
+    QCOMPARE(grid_->rowAt(0), top);
+    QCOMPARE(grid_->rowViewportPosition(top), 0);
+    PressKey(grid_, Qt::Key_Escape);
     // And back to the first page.
     PressKey(grid_, Qt::Key_Home, Qt::ControlModifier);
     QCOMPARE(grid_->rowAt(0), 0);
