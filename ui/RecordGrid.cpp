@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
+#include <algorithm>
 
 #include "ui/ErrorBox.h"
 #include "ui/RecordTableModel.h"
@@ -55,10 +56,30 @@ RecordGrid::RecordGrid(RecordTableModel& model, QWidget* parent)
   verticalHeader()->setMinimumSectionSize(1);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  FixIndicatorWidth();
   connect(&model_, &QAbstractItemModel::modelReset, this, &RecordGrid::FollowCursor);
   // After a removal the record that took the deleted one's place is current, whichever row the
   // view chose meanwhile.
   connect(&model_, &QAbstractItemModel::rowsRemoved, this, &RecordGrid::FollowCursor);
+}
+
+void RecordGrid::FixIndicatorWidth() {
+  // The record indicator keeps one width whichever mark it shows, so the cells never shift
+  // when an edit starts or a record is appended.
+  QHeaderView* indicator = verticalHeader();
+  const QFontMetrics metrics(indicator->font());
+  int width = 0;
+  for (const QString& mark : RecordTableModel::IndicatorMarks()) {
+    QStyleOptionHeader option;
+    option.initFrom(indicator);
+    option.text = mark;
+    option.orientation = Qt::Vertical;
+    const QSize text(metrics.horizontalAdvance(mark), metrics.height());
+    width = std::max(
+        width,
+        style()->sizeFromContents(QStyle::CT_HeaderSection, &option, text, indicator).width());
+  }
+  indicator->setFixedWidth(width);
 }
 
 void RecordGrid::FollowCursor() {

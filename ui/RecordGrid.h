@@ -36,6 +36,7 @@ class RecordGrid final : public QTableView {
   void LeaveGrid(bool forward, QWidget* editor);
   void CloseEditorKeepingText(QWidget* editor);
   void AlignTopRow();
+  void FixIndicatorWidth();
 
   RecordTableModel& model_;
   bool following_ = false;

@@ -183,6 +183,10 @@ void RecordTableModel::CursorMoved() {
   }
 }
 
+QStringList RecordTableModel::IndicatorMarks() {
+  return {kCurrentMark, kEditingMark, kAppendedMark};
+}
+
 void RecordTableModel::SetCellEditorOpen(bool open) {
   if (open != cellEditorOpen_) {
     cellEditorOpen_ = open;

@@ -48,6 +48,8 @@ class RecordTableModel final : public QAbstractTableModel {
   bool HasUntouchedAppend() const { return source_.AppendPending() && !source_.EditChanged(); }
   // Tells the views that the cursor or the pending edit changed behind the model's back.
   void CursorMoved();
+  // Every mark the record indicator can show.
+  static QStringList IndicatorMarks();
   // A view opened or closed a cell editor on the current record; while one is open the record
   // indicator shows the record as being edited.
   void SetCellEditorOpen(bool open);

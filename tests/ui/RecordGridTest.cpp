@@ -169,6 +169,7 @@ class RecordGridTest : public QObject {
     ShowRecords(3);
     ClickCell(1, 0);
     QCOMPARE(Indicator(1), kCurrentMark);
+    const int cellsLeft = grid_->viewport()->x();
     if (how == "enter") {
       PressKey(grid_, Qt::Key_Return);
     } else if (how == "f2") {
@@ -183,6 +184,8 @@ class RecordGridTest : public QObject {
     QVERIFY(grid_->indexWidget(model_->index(1, 0)) != nullptr);
     QCOMPARE(Indicator(1), QStringLiteral("I"));
     QCOMPARE(Indicator(0), QString());
+    // The indicator keeps its width, so the cells do not shift.
+    QTRY_COMPARE(grid_->viewport()->x(), cellsLeft);
     // Esc undoes the edit and the record is only current again.
     PressKey(grid_, Qt::Key_Escape);
     QVERIFY(grid_->indexWidget(model_->index(1, 0)) == nullptr);
