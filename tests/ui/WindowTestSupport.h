@@ -37,12 +37,12 @@ inline void TypeKeys(QWidget* widget, const QString& text) {
   }
 }
 
-// Clicks `widget` at `point` (its centre when none is given) through its window, as the mouse
-// does: an open popup sees the click first.
-inline void ClickOn(QWidget* widget, QPoint point = QPoint(-1, -1)) {
-  if (point == QPoint(-1, -1)) {
-    point = widget->rect().center();
-  }
+// Clicks `widget` at `point` through its window, as the mouse does: an open popup sees the
+// click first.
+inline void ClickOn(QWidget* widget, QPoint point) {
   QWidget* window = widget->window();
   QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, point));
 }
+
+// Clicks the middle of `widget` the same way.
+inline void ClickOn(QWidget* widget) { ClickOn(widget, widget->rect().center()); }
