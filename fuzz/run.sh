@@ -66,8 +66,10 @@ PY
   # A few bytes can place cells at A1 and IV65536: a legitimate table of 16.7 million cells
   # that takes seconds to fill and would hold the fuzzer back. Allocations over 256 MB count
   # as out-of-memory; fork mode notes them (and writes oom-* files to check) and goes on.
-  # Crashes and timeouts still stop the run.
-  (cd "$build" && "./fuzz/$target" -max_total_time="$share" -max_len="$max_len" -fork=1 \
+  # Crashes and timeouts still stop the run. verdict.sh keeps a run whose last job ran out of
+  # memory a pass.
+  (cd "$build" && "$root/fuzz/verdict.sh" "./fuzz/$target" -max_total_time="$share" \
+    -max_len="$max_len" -fork=1 \
     -ignore_ooms=1 -ignore_timeouts=0 -ignore_crashes=0 -malloc_limit_mb=256 \
     -rss_limit_mb=2048 -timeout=30 -print_final_stats=1 "$build/$target-corpus" "$seeds")
 done
