@@ -15,11 +15,13 @@ constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 
 void BuildConversionDocument(const ConversionSettings& settings, std::int32_t fieldWidth,
                              std::int32_t contentWidth, RecordSource& source,
-                             const std::function<void(std::string)>& append) {
+                             const std::function<void(std::string)>& append, Progress* progress) {
   source.MoveFirst();
   const int recordCount = source.RecordCount();
+  ProgressCounter counter(progress, static_cast<std::uint64_t>(recordCount), kProgressRecords);
   std::string piece(DocumentOpening());
   for (int record = 0; record < recordCount; ++record) {
+    counter.At(static_cast<std::uint64_t>(record));
     // The field count is read per record, so a bad one is never seen without records.
     const std::int32_t fieldCount = ParseIntegerText(settings.fieldCount);
     const std::string table = BuildDescriptionTable(source, fieldCount, fieldWidth, contentWidth);
@@ -36,8 +38,8 @@ void BuildConversionDocument(const ConversionSettings& settings, std::int32_t fi
   append(std::move(piece));
 }
 
-void RunConversion(const ConversionSettings& settings, RecordSource& source,
-                   MessageSink& messages) {
+void RunConversion(const ConversionSettings& settings, RecordSource& source, MessageSink& messages,
+                   Progress* progress) {
   // The widths are read before the paths are tested: a bad width is reported first.
   const std::int32_t fieldWidth = ParseIntegerText(settings.fieldWidth);
   const std::int32_t contentWidth = ParseIntegerText(settings.contentWidth);
@@ -48,8 +50,9 @@ void RunConversion(const ConversionSettings& settings, RecordSource& source,
   // Written while it is built, into a file that takes the target's place only once the whole
   // document is there: a failure on the way leaves everything as it was.
   KmlFileWriter writer(settings.outputPath);
-  BuildConversionDocument(settings, fieldWidth, contentWidth, source,
-                          [&](std::string piece) { writer.Append(std::move(piece)); });
+  BuildConversionDocument(
+      settings, fieldWidth, contentWidth, source,
+      [&](std::string piece) { writer.Append(std::move(piece)); }, progress);
   writer.Commit();
   messages.ShowInfoMessage(std::string(kCompletionMessage));
 }

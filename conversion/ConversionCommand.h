@@ -5,6 +5,7 @@
 #include <string>
 
 #include "conversion/Messages.h"
+#include "source/Progress.h"
 #include "source/RecordSource.h"
 
 namespace merrowin {
@@ -22,14 +23,16 @@ struct ConversionSettings {
 
 // The document of every record from the first on, handed to `append` in pieces of whole
 // placemarks; the widths are already parsed, the field count is parsed per record. Leaves the
-// last record current; failures propagate as Failure.
+// last record current; failures propagate as Failure. `progress` hears the records done.
 void BuildConversionDocument(const ConversionSettings& settings, std::int32_t fieldWidth,
                              std::int32_t contentWidth, RecordSource& source,
-                             const std::function<void(std::string)>& append);
+                             const std::function<void(std::string)>& append,
+                             Progress* progress = nullptr);
 
 // One whole conversion: every record of `source` becomes a placemark, the document is written
 // to the output path and the completion message shown. Empty paths get the information
-// message instead; failures propagate as Failure.
-void RunConversion(const ConversionSettings& settings, RecordSource& source, MessageSink& messages);
+// message instead; failures propagate as Failure. `progress` hears the records converted.
+void RunConversion(const ConversionSettings& settings, RecordSource& source, MessageSink& messages,
+                   Progress* progress = nullptr);
 
 }  // namespace merrowin

@@ -62,7 +62,8 @@ std::string WorksheetList(const std::vector<SheetEntry>& sheets) {
 
 }  // namespace
 
-Table ReadBiffStream(std::span<const std::byte> stream, const std::string& path) {
+Table ReadBiffStream(std::span<const std::byte> stream, const std::string& path,
+                     Progress* progress) {
   try {
     const WorkbookGlobals globals = ReadGlobals(stream);
     if (globals.status == GlobalsStatus::NotWorkbook) {
@@ -73,7 +74,7 @@ Table ReadBiffStream(std::span<const std::byte> stream, const std::string& path)
     for (const SheetEntry& sheet : globals.worksheets) {
       if (CaseFold(sheet.name) == wanted) {
         TableBuilder table;
-        ReadSheetCells(stream, sheet.offset, globals, table);
+        ReadSheetCells(stream, sheet.offset, globals, table, progress);
         return std::move(table).Build();
       }
     }
@@ -88,7 +89,7 @@ namespace {
 // What the container gave: the workbook's table, or the failure that says why not. `header`
 // holds the file's first bytes.
 Table ReadContainerTable(const ContainerStream& container, std::span<const std::byte> header,
-                         const std::string& path) {
+                         const std::string& path, Progress* progress) {
   switch (container.status) {
     case ContainerStatus::Ok:
       break;
@@ -104,18 +105,18 @@ Table ReadContainerTable(const ContainerStream& container, std::span<const std::
     case ContainerStatus::NoBiffStream:
       Fail(path, " is not an Excel 97–2003 workbook");
   }
-  return ReadBiffStream(container.bytes, path);
+  return ReadBiffStream(container.bytes, path, progress);
 }
 
 }  // namespace
 
 Table ReadWorkbookBytes(std::span<const std::byte> file, const std::string& path) {
-  return ReadContainerTable(ReadWorkbookStream(file), file, path);
+  return ReadContainerTable(ReadWorkbookStream(file), file, path, nullptr);
 }
 
 }  // namespace detail
 
-Table ReadWorkbook(const std::string& path) {
+Table ReadWorkbook(const std::string& path, Progress* progress) {
   using namespace detail;
   const auto cannotOpen = [&path](int error) {
     throw Failure("Cannot open workbook " + Quoted(path) + ": " + SystemErrorText(error));
@@ -146,16 +147,16 @@ Table ReadWorkbook(const std::string& path) {
     std::rewind(file.get());
     container = ReadWorkbookStream(file.get(), path, static_cast<std::uint64_t>(info.st_size));
   }
-  Table table = ReadContainerTable(container, headerBytes, path);
+  Table table = ReadContainerTable(container, headerBytes, path, progress);
   table.SetFile(FileIdentity{static_cast<std::uint64_t>(info.st_dev),
                              static_cast<std::uint64_t>(info.st_ino)});
   return table;
 }
 
-void OpenWorkbook(MemoryRecordSource& source, const std::string& path) {
+void OpenWorkbook(MemoryRecordSource& source, const std::string& path, Progress* progress) {
   // Closed first, so that a failure leaves the source closed rather than half-filled.
   source.Close();
-  source.Open(ReadWorkbook(path));
+  source.Open(ReadWorkbook(path, progress));
 }
 
 }  // namespace merrowin

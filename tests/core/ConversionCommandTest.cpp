@@ -1,21 +1,21 @@
-#include "conversion/ConversionCommand.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "RecordedProgress.h"
+#include "Tables.h"
+#include "TempDir.h"
+#include "conversion/ConversionCommand.h"
 #include "conversion/KmlBuilder.h"
 #include "conversion/KmlWriter.h"
 #include "source/Failure.h"
-#include "Tables.h"
-#include "TempDir.h"
 
 namespace merrowin {
 namespace {
 
 using ::testing::ElementsAre;
+using testing::Fill;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using testing::Fill;
 using testing::ReadFileBytes;
 using testing::TempDir;
 
@@ -82,7 +82,9 @@ TEST_F(ConversionCommand, WritesEveryRecordAndReportsCompletion) {
   EXPECT_THAT(messages_.shown, ElementsAre("转换完毕，欢迎使用"));
   const std::string kml = WrittenText(settings_.outputPath);
   EXPECT_THAT(kml, HasSubstr("<name>天安门</name>"));
-  EXPECT_THAT(kml, HasSubstr("<coordinates>121.4903,31.2397,0</coordinates></Point></Placemark></Folder></kml>"));
+  EXPECT_THAT(
+      kml, HasSubstr(
+               "<coordinates>121.4903,31.2397,0</coordinates></Point></Placemark></Folder></kml>"));
   EXPECT_EQ(source_.CurrentRecord(), 1) << "the last record stays current";
 
   // The command rewinds, so a second run writes the same file.
@@ -104,21 +106,35 @@ TEST_F(ConversionCommand, FailuresComeInTheirOrder) {
          s.workbookPath = s.outputPath = "";
          s.contentWidth = "abc";
        },
-       "'abc' is not a valid integer value", {}},
+       "'abc' is not a valid integer value",
+       {}},
       {"field width read first",
-       [](ConversionSettings& s, MemoryRecordSource&) { s.fieldWidth = "x"; s.contentWidth = "y"; },
-       "'x' is not a valid integer value", {}},
-      {"empty workbook path", [](ConversionSettings& s, MemoryRecordSource&) { s.workbookPath = ""; },
-       "", {"目标文件和源文件不能为空，请重试"}},
-      {"empty output path", [](ConversionSettings& s, MemoryRecordSource&) { s.outputPath = ""; },
-       "", {"目标文件和源文件不能为空，请重试"}},
-      {"no workbook open", [](ConversionSettings&, MemoryRecordSource& m) { m.Close(); },
-       "mainCore: Cannot perform this operation on a closed dataset", {}},
-      {"bad field count", [](ConversionSettings& s, MemoryRecordSource&) { s.fieldCount = " 3 "; },
-       "' 3 ' is not a valid integer value", {}},
+       [](ConversionSettings& s, MemoryRecordSource&) {
+         s.fieldWidth = "x";
+         s.contentWidth = "y";
+       },
+       "'x' is not a valid integer value",
+       {}},
+      {"empty workbook path",
+       [](ConversionSettings& s, MemoryRecordSource&) { s.workbookPath = ""; },
+       "",
+       {"目标文件和源文件不能为空，请重试"}},
+      {"empty output path",
+       [](ConversionSettings& s, MemoryRecordSource&) { s.outputPath = ""; },
+       "",
+       {"目标文件和源文件不能为空，请重试"}},
+      {"no workbook open",
+       [](ConversionSettings&, MemoryRecordSource& m) { m.Close(); },
+       "mainCore: Cannot perform this operation on a closed dataset",
+       {}},
+      {"bad field count",
+       [](ConversionSettings& s, MemoryRecordSource&) { s.fieldCount = " 3 "; },
+       "' 3 ' is not a valid integer value",
+       {}},
       {"field count beyond the fields",
        [](ConversionSettings& s, MemoryRecordSource&) { s.fieldCount = "4"; },
-       "List index out of bounds (3)", {}},
+       "List index out of bounds (3)",
+       {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -208,6 +224,20 @@ TEST_F(ConversionCommand, LargeDocumentMatchesTheBuilderByteForByte) {
   ASSERT_GT(placemarks.size(), std::size_t{4} << 20);
   WriteKmlFile(BuildDocument(std::move(placemarks)), dir_ / "expected.kml");
   EXPECT_EQ(ReadFileBytes(settings_.outputPath), ReadFileBytes(dir_ / "expected.kml"));
+}
+
+TEST_F(ConversionCommand, ProgressHearsTheRecordsDone) {
+  constexpr int kRecords = 2 * static_cast<int>(kProgressRecords) + 1;
+  std::vector<std::vector<Value>> rows;
+  for (int i = 0; i < kRecords; ++i) rows.push_back({std::to_string(i), 100.0, 30.0});
+  Fill(source_, {"名称", "经度", "纬度"}, rows);
+  testing::RecordedProgress progress;
+  RecordedMessages messages;
+  RunConversion(settings_, source_, messages, &progress);
+  EXPECT_THAT(messages.shown, ElementsAre(std::string(kCompletionMessage)));
+  using Report = std::pair<std::uint64_t, std::uint64_t>;
+  EXPECT_THAT(progress.reports, ElementsAre(Report{0, kRecords}, Report{kProgressRecords, kRecords},
+                                            Report{2 * kProgressRecords, kRecords}));
 }
 
 TEST_F(ConversionCommand, FailedRecordLeavesTheOldFile) {

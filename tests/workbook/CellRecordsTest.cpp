@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/RecordedProgress.h"
 #include "source/Failure.h"
 #include "source/MemoryRecordSource.h"
 #include "source/workbook/WorkbookReader.h"
@@ -227,14 +228,19 @@ TEST(CellRecords, DamageIsReportedWithItsOffset) {
 TEST(CellRecords, SubstreamEndingBeforeItsEndRecordIsDamage) {
   const Bytes whole = Workbook(Cell(0x0203, 1, 0, 0, Builder().F64(1)));
   const Bytes sheetCut(whole.begin(), whole.end() - 4);  // without the sheet's EOF
-  EXPECT_EQ(Open(sheetCut).failure, "\"t.xls\" is damaged: a worksheet ends before its end "
-                                    "record at offset " + std::to_string(sheetCut.size()));
+  EXPECT_EQ(Open(sheetCut).failure,
+            "\"t.xls\" is damaged: a worksheet ends before its end "
+            "record at offset " +
+                std::to_string(sheetCut.size()));
   // The globals alone, their EOF dropped: the sheet they point at is not there either.
   const Bytes globals = Workbook({});
   const std::size_t globalsEnd = 20 + 3 * 8 + 4 + 14;  // BOF, three XFs, BOUNDSHEET
-  const Bytes globalsCut(globals.begin(), globals.begin() + static_cast<std::ptrdiff_t>(globalsEnd));
-  EXPECT_EQ(Open(globalsCut).failure, "\"t.xls\" is damaged: the workbook globals end before "
-                                      "their end record at offset " + std::to_string(globalsEnd));
+  const Bytes globalsCut(globals.begin(),
+                         globals.begin() + static_cast<std::ptrdiff_t>(globalsEnd));
+  EXPECT_EQ(Open(globalsCut).failure,
+            "\"t.xls\" is damaged: the workbook globals end before "
+            "their end record at offset " +
+                std::to_string(globalsEnd));
 }
 
 TEST(CellRecords, StreamCutInsideARecord) {
@@ -242,6 +248,30 @@ TEST(CellRecords, StreamCutInsideARecord) {
   stream.resize(stream.size() - 4 - 6);  // drop the EOF and part of the NUMBER
   EXPECT_EQ(Open(stream).failure,
             "\"t.xls\" is damaged: a record runs past the end of the stream at offset 100");
+}
+
+TEST(CellRecords, ProgressHearsTheSheetsBytesOncePerStep) {
+  Bytes cells;
+  for (unsigned row = 1; row <= 40000; ++row) {
+    const Bytes cell = Cell(0x0203, row, 0, 0, Builder().F64(row));
+    cells.insert(cells.end(), cell.begin(), cell.end());
+  }
+  const Bytes stream = Workbook(cells);
+  // From the sheet's BOF on: past the globals, which end where an empty sheet's BOF, header
+  // cell and EOF (38 bytes) begin.
+  const std::uint64_t sheetBytes = stream.size() - (Workbook({}).size() - 38);
+  testing::RecordedProgress progress;
+  EXPECT_EQ(detail::ReadBiffStream(stream, "t.xls", &progress).RecordCount(), 40000u);
+  ASSERT_GE(progress.reports.size(), 2u);
+  EXPECT_EQ(progress.reports.front(), std::make_pair(std::uint64_t{0}, sheetBytes));
+  // A report comes with the first record at or past each step; NUMBER records are 18 bytes.
+  for (std::size_t i = 1; i < progress.reports.size(); ++i) {
+    const auto [done, total] = progress.reports[i];
+    EXPECT_EQ(total, sheetBytes);
+    EXPECT_GE(done, progress.reports[i - 1].first + kProgressBytes);
+    EXPECT_LT(done, progress.reports[i - 1].first + kProgressBytes + 18);
+  }
+  EXPECT_GT(progress.reports.back().first + kProgressBytes + 18, sheetBytes);
 }
 
 }  // namespace
