@@ -1,8 +1,11 @@
 #include "conversion/ConversionCommand.h"
 
-#include "conversion/IntegerText.h"
+#include <new>
+
 #include "conversion/KmlBuilder.h"
 #include "conversion/KmlWriter.h"
+#include "conversion/Messages.h"
+#include "source/Failure.h"
 
 namespace merrowin {
 namespace {
@@ -11,23 +14,50 @@ namespace {
 // cheap, small enough that the document is never held whole.
 constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 
+bool PathsMissing(const ConversionOptions& options) {
+  // Only the empty text counts: a text of blanks is a path.
+  return options.workbookPath.empty() || options.outputPath.empty();
+}
+
 }  // namespace
 
-void BuildConversionDocument(const ConversionSettings& settings, std::int32_t fieldWidth,
-                             std::int32_t contentWidth, RecordSource& source,
-                             const std::function<void(std::string)>& append, Progress* progress) {
+std::string_view OutcomeMessage(const ConversionOutcome& outcome) {
+  switch (outcome.status) {
+    case ConversionOutcome::Status::Converted:
+      return kCompletionMessage;
+    case ConversionOutcome::Status::PathsMissing:
+      return kEmptyPathsMessage;
+  }
+  return {};
+}
+
+ConversionOptions ReadConversionOptions(const ConversionSettings& settings) {
+  ConversionOptions options;
+  options.fieldWidth = ParseIntegerText(settings.fieldWidth);
+  options.contentWidth = ParseIntegerText(settings.contentWidth);
+  options.fieldCount = DeferredInteger(settings.fieldCount);
+  if (settings.customIcon) options.iconAddress = settings.iconAddress;
+  options.workbookPath = settings.workbookPath;
+  options.outputPath = settings.outputPath;
+  return options;
+}
+
+void BuildConversionDocument(const ConversionOptions& options, RecordSource& source,
+                             const std::function<void(std::string)>& append,
+                             Progress* progress) {
   source.MoveFirst();
   const int recordCount = source.RecordCount();
   ProgressCounter counter(progress, static_cast<std::uint64_t>(recordCount), kProgressRecords);
   std::string piece(DocumentOpening());
   for (int record = 0; record < recordCount; ++record) {
     counter.At(static_cast<std::uint64_t>(record));
-    // The field count is read per record, so a bad one is never seen without records.
-    const std::int32_t fieldCount = ParseIntegerText(settings.fieldCount);
-    const std::string table = BuildDescriptionTable(source, fieldCount, fieldWidth, contentWidth);
-    piece += settings.customIcon ? BuildPlacemark(source, table, true, settings.iconAddress)
-                                 : BuildPlacemark(source, table, false, {});
-    if (piece.size() >= kPieceBytes) {
+    const std::string table = BuildDescriptionTable(source, options.fieldCount.Value(),
+                                                    options.fieldWidth, options.contentWidth);
+    piece += BuildPlacemark(source, table, options.iconAddress.has_value(),
+                            options.iconAddress.value_or(""));
+    // Every record reads the same fields with the same count, so a record that fails fails
+    // at the first: handing it on alone lets the target be opened before more is built.
+    if (record == 0 || piece.size() >= kPieceBytes) {
       append(std::move(piece));
       piece.clear();
       piece.reserve(kPieceBytes + kPieceBytes / 4);
@@ -38,23 +68,23 @@ void BuildConversionDocument(const ConversionSettings& settings, std::int32_t fi
   append(std::move(piece));
 }
 
-void RunConversion(const ConversionSettings& settings, RecordSource& source, MessageSink& messages,
-                   Progress* progress) {
+ConversionOutcome RunConversion(const ConversionSettings& settings, RecordSource& source,
+                                Progress* progress) {
   // The widths are read before the paths are tested: a bad width is reported first.
-  const std::int32_t fieldWidth = ParseIntegerText(settings.fieldWidth);
-  const std::int32_t contentWidth = ParseIntegerText(settings.contentWidth);
-  if (settings.workbookPath.empty() || settings.outputPath.empty()) {
-    messages.ShowInfoMessage(std::string(kEmptyPathsMessage));
-    return;
+  const ConversionOptions options = ReadConversionOptions(settings);
+  if (PathsMissing(options)) return {ConversionOutcome::Status::PathsMissing};
+  try {
+    // Written while it is built, into a file that takes the target's place only once the
+    // whole document is there: a failure on the way leaves everything as it was.
+    KmlFileWriter writer(options.outputPath);
+    BuildConversionDocument(options, source,
+                            [&](std::string piece) { writer.Append(std::move(piece)); },
+                            progress);
+    writer.Commit();
+  } catch (const std::bad_alloc&) {
+    throw Failure(NotEnoughMemoryMessage(options.workbookPath));
   }
-  // Written while it is built, into a file that takes the target's place only once the whole
-  // document is there: a failure on the way leaves everything as it was.
-  KmlFileWriter writer(settings.outputPath);
-  BuildConversionDocument(
-      settings, fieldWidth, contentWidth, source,
-      [&](std::string piece) { writer.Append(std::move(piece)); }, progress);
-  writer.Commit();
-  messages.ShowInfoMessage(std::string(kCompletionMessage));
+  return {ConversionOutcome::Status::Converted};
 }
 
 }  // namespace merrowin

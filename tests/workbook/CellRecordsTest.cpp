@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "../core/RecordedProgress.h"
 #include "source/Failure.h"
 #include "source/MemoryRecordSource.h"
 #include "source/workbook/WorkbookReader.h"
+#include "../core/RecordedProgress.h"
 
 namespace merrowin {
 namespace {
@@ -228,19 +228,14 @@ TEST(CellRecords, DamageIsReportedWithItsOffset) {
 TEST(CellRecords, SubstreamEndingBeforeItsEndRecordIsDamage) {
   const Bytes whole = Workbook(Cell(0x0203, 1, 0, 0, Builder().F64(1)));
   const Bytes sheetCut(whole.begin(), whole.end() - 4);  // without the sheet's EOF
-  EXPECT_EQ(Open(sheetCut).failure,
-            "\"t.xls\" is damaged: a worksheet ends before its end "
-            "record at offset " +
-                std::to_string(sheetCut.size()));
+  EXPECT_EQ(Open(sheetCut).failure, "\"t.xls\" is damaged: a worksheet ends before its end "
+                                    "record at offset " + std::to_string(sheetCut.size()));
   // The globals alone, their EOF dropped: the sheet they point at is not there either.
   const Bytes globals = Workbook({});
   const std::size_t globalsEnd = 20 + 3 * 8 + 4 + 14;  // BOF, three XFs, BOUNDSHEET
-  const Bytes globalsCut(globals.begin(),
-                         globals.begin() + static_cast<std::ptrdiff_t>(globalsEnd));
-  EXPECT_EQ(Open(globalsCut).failure,
-            "\"t.xls\" is damaged: the workbook globals end before "
-            "their end record at offset " +
-                std::to_string(globalsEnd));
+  const Bytes globalsCut(globals.begin(), globals.begin() + static_cast<std::ptrdiff_t>(globalsEnd));
+  EXPECT_EQ(Open(globalsCut).failure, "\"t.xls\" is damaged: the workbook globals end before "
+                                      "their end record at offset " + std::to_string(globalsEnd));
 }
 
 TEST(CellRecords, StreamCutInsideARecord) {
