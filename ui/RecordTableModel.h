@@ -4,6 +4,7 @@
 #include <string>
 
 #include "source/MemoryRecordSource.h"
+#include "source/Progress.h"
 
 namespace merrowin::ui {
 
@@ -29,8 +30,9 @@ class RecordTableModel final : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation,
                       int role = Qt::DisplayRole) const override;
 
-  // Opens the workbook at `path` into the source as one reset; on failure the grid is empty.
-  void OpenWorkbook(const std::string& path);
+  // Opens the workbook at `path` into the source; on failure the grid is empty. `progress`
+  // hears the reading, and may let the grid paint meanwhile.
+  void OpenWorkbook(const std::string& path, Progress* progress = nullptr);
   // Makes `row` the current record; leaving a record completes its edit.
   void MoveCursor(int row);
   // Adds an empty record after the last one and makes it current.
