@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs everything the build, the tests, the window and the benchmarks need, from Debian's
-# packages only. Safe to run again: apt skips what is already there.
+# packages only. Safe to run again: apt skips what is already there. With --bench, also
+# LibreOffice, which bench/compare.sh needs to make its .ods (the tests never do).
 set -euo pipefail
 
 packages=(
@@ -11,12 +12,15 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   libemf2svg-dev libwmf-dev fonts-urw-base35
   fonts-arphic-uming
-  python3-xlwt python3-xlrd
+  python3-xlwt python3-xlrd python3-xlsxwriter
   xvfb xauth x11-utils imagemagick libxml2-utils
   gdal-bin time gnuplot-nox
   locales
   desktop-file-utils appstream lintian bash-completion
 )
+if [[ ${1:-} == --bench ]]; then
+  packages+=(libreoffice-calc-nogui)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
