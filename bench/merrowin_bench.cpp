@@ -56,7 +56,7 @@ struct OpenedWorkbook {
     // Room for the whole document up front, so growing it does not count as building it.
     std::string document;
     ReserveLarge(document, std::size_t{256} << 20);
-    BuildConversionDocument(settings, ParseIntegerText(settings.fieldWidth),
+    BuildConversionDocument(settings, DocumentForm{}, ParseIntegerText(settings.fieldWidth),
                             ParseIntegerText(settings.contentWidth), source,
                             [&](std::string piece) { document += piece; });
     return document;

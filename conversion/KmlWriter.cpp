@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "conversion/Utf16LeOutput.h"
+#include "conversion/FileBytes.h"
 #include "source/Failure.h"
 #include "source/SystemError.h"
 
@@ -131,13 +131,14 @@ void CommitReplacement(TemporaryFile& file, const Target& target) {
   file.Keep();
 }
 
-void WritePieces(std::span<const std::string_view> pieces, const std::string& outputPath) {
+void WritePieces(std::span<const std::string_view> pieces, const std::string& outputPath,
+                 const OutputForm& form) {
   const Target target = ResolveTarget(outputPath);
   const bool replace = Replaceable(target);
   TemporaryFile file = replace ? CreateReplacement(target) : OpenInPlace(target);
-  Utf16LeOutput output(file.Fd());
-  for (std::string_view piece : pieces) output.Write(piece);
-  output.Finish();
+  const std::unique_ptr<DocumentOutput> output = MakeDocumentOutput(file.Fd(), form);
+  for (std::string_view piece : pieces) output->Write(piece);
+  output->Finish();
   if (replace) {
     CommitReplacement(file, target);
   } else {
@@ -153,8 +154,9 @@ std::string AbsolutePath(const std::string& path) {
   return (error ? std::filesystem::path(path) : absolute).lexically_normal().string();
 }
 
-void WriteKmlFile(std::string_view document, const std::string& outputPath) {
-  WritePieces(std::span(&document, 1), outputPath);
+void WriteKmlFile(std::string_view document, const std::string& outputPath,
+                  const OutputForm& form) {
+  WritePieces(std::span(&document, 1), outputPath, form);
 }
 
 // The second thread's side of a KmlFileWriter: a short queue of pieces and the file they go to.
@@ -162,10 +164,13 @@ struct KmlFileWriter::Streaming {
   // Pieces waiting at most; each is about a megabyte, so memory stays small.
   static constexpr std::size_t kQueuedPieces = 4;
 
-  Streaming(Target target, TemporaryFile file) : target(std::move(target)), file(std::move(file)) {}
+  Streaming(Target target, TemporaryFile file, OutputForm form)
+      : target(std::move(target)), file(std::move(file)), form(std::move(form)) {}
 
   void Run() {
-    Utf16LeOutput output(file.Fd());
+    // Made here, so that a KMZ also compresses on this thread.
+    std::unique_ptr<DocumentOutput> output;
+    Guarded([&] { output = MakeDocumentOutput(file.Fd(), form); });
     for (;;) {
       std::string piece;
       {
@@ -177,9 +182,9 @@ struct KmlFileWriter::Streaming {
       }
       changed.notify_all();
       // After a failure the rest is only taken off the queue, so the builder never waits.
-      if (!failure) Guarded([&] { output.Write(piece); });
+      if (!failure) Guarded([&] { output->Write(piece); });
     }
-    if (!failure && !abandoned) Guarded([&] { output.Finish(); });
+    if (!failure && !abandoned) Guarded([&] { output->Finish(); });
   }
 
   template <class Work>
@@ -193,6 +198,7 @@ struct KmlFileWriter::Streaming {
 
   Target target;
   TemporaryFile file;
+  OutputForm form;
   std::thread thread;
   std::mutex mutex;
   std::condition_variable changed;
@@ -202,12 +208,13 @@ struct KmlFileWriter::Streaming {
   std::optional<std::string> failure;  // written by the thread, read after it has ended
 };
 
-KmlFileWriter::KmlFileWriter(std::string outputPath) : outputPath_(std::move(outputPath)) {
+KmlFileWriter::KmlFileWriter(std::string outputPath, OutputForm form)
+    : outputPath_(std::move(outputPath)), form_(std::move(form)) {
   try {
     Target target = ResolveTarget(outputPath_);
     if (!Replaceable(target)) return;  // a FIFO or device is opened only for the whole text
     TemporaryFile file = CreateReplacement(target);
-    streaming_ = std::make_unique<Streaming>(std::move(target), std::move(file));
+    streaming_ = std::make_unique<Streaming>(std::move(target), std::move(file), form_);
     streaming_->thread = std::thread(&Streaming::Run, streaming_.get());
   } catch (const Failure&) {
     // Commit tries again and reports it, after any failure of the document itself.
@@ -244,7 +251,7 @@ void KmlFileWriter::Append(std::string piece) {
 void KmlFileWriter::Commit() {
   if (!streaming_) {
     const std::vector<std::string_view> pieces(kept_.begin(), kept_.end());
-    WritePieces(pieces, outputPath_);
+    WritePieces(pieces, outputPath_, form_);
     return;
   }
   {

@@ -5,13 +5,17 @@
 #include <string_view>
 #include <vector>
 
+#include "conversion/DocumentOutput.h"
+
 namespace merrowin {
 
-// Writes the UTF-8 document as UTF-16LE with a byte-order mark. A regular file is replaced
+// Writes the UTF-8 document in the bytes of `form` (by default the classic form's UTF-16LE
+// with a byte-order mark). A regular file is replaced
 // atomically (a temporary beside it, flushed, renamed over it), so a failure leaves the old
 // file as it was; other targets are truncated and written. Fails with
 // "Cannot create file \"%s\". %s" or "Stream write error".
-void WriteKmlFile(std::string_view document, const std::string& outputPath);
+void WriteKmlFile(std::string_view document, const std::string& outputPath,
+                  const OutputForm& form = {});
 
 // Writes a KML file while its document is still being built, as WriteKmlFile would write the
 // whole: pieces handed over are converted and written on a second thread into a temporary file
@@ -22,7 +26,7 @@ void WriteKmlFile(std::string_view document, const std::string& outputPath);
 class KmlFileWriter {
  public:
   // Prepares the target; never fails here.
-  explicit KmlFileWriter(std::string outputPath);
+  explicit KmlFileWriter(std::string outputPath, OutputForm form = {});
   ~KmlFileWriter();
   KmlFileWriter(const KmlFileWriter&) = delete;
   KmlFileWriter& operator=(const KmlFileWriter&) = delete;
@@ -36,6 +40,7 @@ class KmlFileWriter {
   struct Streaming;
 
   std::string outputPath_;
+  OutputForm form_;
   std::unique_ptr<Streaming> streaming_;  // null: the pieces wait in kept_ for Commit
   std::vector<std::string> kept_;
 };

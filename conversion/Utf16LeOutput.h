@@ -5,9 +5,10 @@
 #include <string_view>
 #include <vector>
 
-namespace merrowin {
+#include "conversion/DocumentOutput.h"
+#include "conversion/FileBytes.h"
 
-inline constexpr const char* kStreamWriteError = "Stream write error";
+namespace merrowin {
 
 namespace detail {
 // UTF-16 code units converted and written per write call.
@@ -17,14 +18,14 @@ inline constexpr std::size_t kWriteChunkUnits = 32768;
 // Turns UTF-8 text into UTF-16LE behind a byte-order mark and writes it to a file descriptor in
 // chunks, so the text never exists in both forms at once. Text may come in several pieces, each
 // holding whole characters. Write failures throw "Stream write error".
-class Utf16LeOutput {
+class Utf16LeOutput final : public DocumentOutput {
  public:
   // Starts with the byte-order mark (written with the first chunk).
   explicit Utf16LeOutput(int fd);
   // Converts and writes `text`; malformed UTF-8 becomes U+FFFD.
-  void Write(std::string_view text);
+  void Write(std::string_view text) override;
   // Writes what is still buffered.
-  void Finish();
+  void Finish() override;
 
  private:
   static constexpr std::size_t kChunkBytes = 2 * detail::kWriteChunkUnits;
@@ -35,11 +36,9 @@ class Utf16LeOutput {
   }
   void FlushWhenFull();
 
-  int fd_;
+  FileBytes file_;
   std::vector<char> buffer_;  // room for a surrogate pair past the chunk's end
   std::size_t used_ = 0;
-  std::size_t written_ = 0;     // bytes in the file
-  std::size_t handedOver_ = 0;  // bytes whose writeback has been started
 };
 
 }  // namespace merrowin

@@ -34,6 +34,7 @@ void MemoryRecordSource::Open(std::vector<std::string> fieldNames, std::vector<V
 
 void MemoryRecordSource::Close() {
   open_ = false;
+  sheetName_.clear();
   fieldNames_.clear();
   cells_.clear();
   cells_.shrink_to_fit();

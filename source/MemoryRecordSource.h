@@ -24,6 +24,9 @@ class MemoryRecordSource final : public RecordSource {
   // Drops everything, pending edit included.
   void Close();
   bool IsOpen() const { return open_; }
+  // Names the worksheet the open records came from (cleared by Open and Close).
+  void SetSheetName(std::string sheetName) { sheetName_ = std::move(sheetName); }
+  std::string SheetName() const override { return sheetName_; }
   const std::string& Name() const { return name_; }
 
   // The formats that value texts follow.
@@ -79,6 +82,7 @@ class MemoryRecordSource final : public RecordSource {
   std::string name_;
   LocaleFormats formats_;
   bool open_ = false;
+  std::string sheetName_;
   std::vector<std::string> fieldNames_;
   std::vector<Value> cells_;  // row-major, fieldNames_.size() per record
   int current_ = -1;

@@ -83,7 +83,9 @@ Table ReadStreamTable(std::span<const std::byte> stream, const std::string& path
     const std::string wanted = CaseFold("sheet1");
     for (const SheetEntry& sheet : globals.worksheets) {
       if (CaseFold(sheet.name) == wanted) {
-        return BuildTable(ReadSheetCells(stream, sheet.offset, globals));
+        Table table = BuildTable(ReadSheetCells(stream, sheet.offset, globals));
+        table.sheetName = sheet.name;
+        return table;
       }
     }
     Fail(path, " has no worksheet named sheet1 (" + WorksheetList(globals.worksheets) + ")");
@@ -118,6 +120,7 @@ void OpenWith(MemoryRecordSource& source, Read read) {
   source.Close();
   Table table = read();
   source.Open(std::move(table.fieldNames), std::move(table.cells));
+  source.SetSheetName(std::move(table.sheetName));
 }
 
 }  // namespace

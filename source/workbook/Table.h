@@ -10,6 +10,7 @@ namespace merrowin::detail {
 
 // A worksheet's table: field names and the records' cells, row-major.
 struct Table {
+  std::string sheetName;  // as the workbook spells it
   std::vector<std::string> fieldNames;
   std::vector<Value> cells;
 };
