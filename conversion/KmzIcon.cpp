@@ -31,10 +31,8 @@ std::string PackedFileName(std::string_view fileName) {
   for (char c : fileName) {
     if (AsciiLetter(c) || AsciiDigit(c) || c == '-' || c == '_' || c == '.') name += c;
   }
-  if (std::none_of(name.begin(), name.end(),
-                   [](char c) { return AsciiLetter(c) || AsciiDigit(c); })) {
-    name.insert(0, "icon");
-  }
+  // A name left empty, or with nothing before its extension, would be no name or a hidden one.
+  if (name.empty() || name.front() == '.') name.insert(0, "icon");
   return name;
 }
 

@@ -21,7 +21,7 @@ struct KmzIcon {
 KmzIcon ResolveKmzIcon(const std::string& iconAddress, const std::string& outputPath);
 
 // The name a packed file gets in the zip: only ASCII letters, digits, "-", "_" and "." are kept,
-// and "icon" goes in front when no letter or digit is left.
+// and "icon" goes in front of what is left when that is empty or starts with ".".
 std::string PackedFileName(std::string_view fileName);
 
 }  // namespace merrowin
