@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "conversion/KmlForm.h"
 #include "source/MemoryRecordSource.h"
 
 class QCheckBox;
@@ -101,6 +102,10 @@ class TForm1 final : private detail::RecordSourceHolder, public QWidget {
   void SetIconHint();
 
   QMetaObject::Connection focusConnection_;
+  // The name the output dialog returned and the form of the entry chosen with it; a name typed
+  // into Edit2 by hand takes its form from its extension instead.
+  QString dialogOutput_;
+  KmlForm dialogOutputForm_ = KmlForm::Classic;
 };
 
 }  // namespace merrowin::ui

@@ -26,8 +26,13 @@ int DialogScript::Answer(QDialog& dialog) {
     if (files_.empty()) {
       return QDialog::Rejected;
     }
-    files->selectFile(files_.front());
+    const auto [path, nameFilter] = files_.front();
     files_.pop_front();
+    if (!nameFilter.isEmpty()) {
+      files->selectNameFilter(nameFilter);
+      emit files->filterSelected(nameFilter);  // as choosing it in the dialog's list does
+    }
+    files->selectFile(path);
     return QDialog::Accepted;
   }
   auto* box = qobject_cast<QMessageBox*>(&dialog);
