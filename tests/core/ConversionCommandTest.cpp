@@ -250,7 +250,7 @@ TEST_F(ConversionCommand, FormComesFromTheSettingElseTheExtension) {
       {"classic asked for a .kmz name", "out.kmz", KmlForm::Classic, classic},
       {"kmz asked for a .kml name", "kmz.kml", KmlForm::Kmz, zip},
   };
-  source_.SetSheetName("Sheet1");
+  Fill(source_, {"名称", "经度", "纬度"}, {{std::string("天安门"), 116.3975, 39.9087}}, "Sheet1");
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     settings_.outputPath = dir_ / row.file;
@@ -266,8 +266,7 @@ TEST_F(ConversionCommand, StandardDocumentMatchesTheBuilderByteForByte) {
     rows.push_back({std::string("地点") + std::to_string(i), 100 + i / 1000.0, 30 - i / 3000.0,
                     std::string(i % 50, 'x') + "&<>\"']]>"});
   }
-  Fill(source_, {"名称", "经度", "纬度", "备注"}, rows);
-  source_.SetSheetName("Sheet1");
+  Fill(source_, {"名称", "经度", "纬度", "备注"}, rows, "Sheet1");
   settings_.fieldCount = "4";
   settings_.form = KmlForm::Standard;
   settings_.customIcon = true;
