@@ -48,7 +48,8 @@ void Check(gboolean ok) {
 // The zip writes into a stdio stream over a duplicate of the descriptor, which it can seek
 // on to fill in each entry's sizes (on a pipe it writes them after the data instead).
 struct KmzOutput::Zip {
-  explicit Zip(int fd) {
+  // Separate from construction, so that the destructor releases whatever a failure left open.
+  void Open(int fd) {
     InitialiseGsf();
     const int copy = ::dup(fd);
     if (copy < 0 || (file = ::fdopen(copy, "wb")) == nullptr) {
@@ -116,11 +117,13 @@ struct KmzOutput::Zip {
 };
 
 KmzOutput::KmzOutput(int fd, std::optional<PackedFile> icon)
-    : zip_(std::make_unique<Zip>(fd)),
+    : zip_(std::make_unique<Zip>()),
       document_([zip = zip_.get()](const char* data, std::size_t size) {
         Check(gsf_output_write(zip->document, size, reinterpret_cast<const guint8*>(data)));
       }),
-      icon_(std::move(icon)) {}
+      icon_(std::move(icon)) {
+  zip_->Open(fd);
+}
 
 KmzOutput::~KmzOutput() = default;
 
