@@ -1,12 +1,14 @@
 #include "conversion/ConversionCommand.h"
 
 #include <filesystem>
+#include <new>
 
-#include "conversion/IntegerText.h"
 #include "conversion/KmlBuilder.h"
 #include "conversion/KmlWriter.h"
 #include "conversion/KmzIcon.h"
+#include "conversion/Messages.h"
 #include "conversion/StandardKml.h"
+#include "source/Failure.h"
 
 namespace merrowin {
 namespace {
@@ -15,38 +17,59 @@ namespace {
 // cheap, small enough that the document is never held whole.
 constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 
+bool PathsMissing(const ConversionOptions& options) {
+  // Only the empty text counts: a text of blanks is a path.
+  return options.workbookPath.empty() || options.outputPath.empty();
+}
+
 }  // namespace
 
-void BuildConversionDocument(const ConversionSettings& settings, const DocumentForm& form,
-                             std::int32_t fieldWidth, std::int32_t contentWidth,
-                             RecordSource& source, const std::function<void(std::string)>& append) {
-  const bool classic = form.form == KmlForm::Classic;
-  const TextEscaping escaping = classic ? TextEscaping::Xml : TextEscaping::Html;
+std::string_view OutcomeMessage(const ConversionOutcome& outcome) {
+  switch (outcome.status) {
+    case ConversionOutcome::Status::Converted:
+      return kCompletionMessage;
+    case ConversionOutcome::Status::PathsMissing:
+      return kEmptyPathsMessage;
+  }
+  return {};
+}
+
+ConversionOptions ReadConversionOptions(const ConversionSettings& settings) {
+  ConversionOptions options;
+  options.fieldWidth = ParseIntegerText(settings.fieldWidth);
+  options.contentWidth = ParseIntegerText(settings.contentWidth);
+  options.fieldCount = DeferredInteger(settings.fieldCount);
+  if (settings.customIcon) options.iconAddress = settings.iconAddress;
+  options.workbookPath = settings.workbookPath;
+  options.outputPath = settings.outputPath;
+  options.form = settings.form.value_or(FormOfFileName(settings.outputPath));
+  options.iconHref = settings.iconAddress;
+  return options;
+}
+
+void BuildConversionDocument(const ConversionOptions& options, RecordSource& source,
+                             const std::function<void(std::string)>& append) {
+  const bool classic = options.form == KmlForm::Classic;
+  const bool customIcon = options.iconAddress.has_value();
   source.MoveFirst();
   const int recordCount = source.RecordCount();
   std::string piece;
   if (classic) {
     piece = DocumentOpening();
   } else {
-    const std::string workbookName =
-        std::filesystem::path(settings.workbookPath).filename().string();
     piece = StandardDocumentOpening(
-        workbookName, source.SheetName(),
-        settings.customIcon ? std::optional<std::string_view>(form.iconHref) : std::nullopt);
+        std::filesystem::path(options.workbookPath).filename().string(), source.SheetName(),
+        customIcon ? std::optional<std::string_view>(options.iconHref) : std::nullopt);
   }
   for (int record = 0; record < recordCount; ++record) {
-    // The field count is read per record, so a bad one is never seen without records.
-    const std::int32_t fieldCount = ParseIntegerText(settings.fieldCount);
-    const std::string table =
-        BuildDescriptionTable(source, fieldCount, fieldWidth, contentWidth, escaping);
-    if (!classic) {
-      piece += BuildStandardPlacemark(source, table, settings.customIcon);
-    } else if (settings.customIcon) {
-      piece += BuildPlacemark(source, table, true, settings.iconAddress);
-    } else {
-      piece += BuildPlacemark(source, table, false, {});
-    }
-    if (piece.size() >= kPieceBytes) {
+    const std::string table = BuildDescriptionTable(
+        source, options.fieldCount.Value(), options.fieldWidth, options.contentWidth,
+        classic ? TextEscaping::Xml : TextEscaping::Html);
+    piece += classic ? BuildPlacemark(source, table, customIcon, options.iconAddress.value_or(""))
+                     : BuildStandardPlacemark(source, table, customIcon);
+    // Every record reads the same fields with the same count, so a record that fails fails
+    // at the first: handing it on alone lets the target be opened before more is built.
+    if (record == 0 || piece.size() >= kPieceBytes) {
       append(std::move(piece));
       piece.clear();
       piece.reserve(kPieceBytes + kPieceBytes / 4);
@@ -57,31 +80,28 @@ void BuildConversionDocument(const ConversionSettings& settings, const DocumentF
   append(std::move(piece));
 }
 
-void RunConversion(const ConversionSettings& settings, RecordSource& source,
-                   MessageSink& messages) {
+ConversionOutcome RunConversion(const ConversionSettings& settings, RecordSource& source) {
   // The widths are read before the paths are tested: a bad width is reported first.
-  const std::int32_t fieldWidth = ParseIntegerText(settings.fieldWidth);
-  const std::int32_t contentWidth = ParseIntegerText(settings.contentWidth);
-  if (settings.workbookPath.empty() || settings.outputPath.empty()) {
-    messages.ShowInfoMessage(std::string(kEmptyPathsMessage));
-    return;
-  }
-  DocumentForm form{settings.form.value_or(FormOfFileName(settings.outputPath)),
-                    settings.iconAddress};
-  OutputForm output{form.form, std::nullopt};
+  ConversionOptions options = ReadConversionOptions(settings);
+  if (PathsMissing(options)) return {ConversionOutcome::Status::PathsMissing};
+  OutputForm output{options.form, std::nullopt};
   // A KMZ carries its icon: one that is not there fails before anything is written.
-  if (form.form == KmlForm::Kmz && settings.customIcon) {
-    KmzIcon icon = ResolveKmzIcon(settings.iconAddress, settings.outputPath);
-    form.iconHref = std::move(icon.href);
+  if (options.form == KmlForm::Kmz && options.iconAddress) {
+    KmzIcon icon = ResolveKmzIcon(*options.iconAddress, options.outputPath);
+    options.iconHref = std::move(icon.href);
     output.packedIcon = std::move(icon.file);
   }
-  // Written while it is built, into a file that takes the target's place only once the whole
-  // document is there: a failure on the way leaves everything as it was.
-  KmlFileWriter writer(settings.outputPath, std::move(output));
-  BuildConversionDocument(settings, form, fieldWidth, contentWidth, source,
-                          [&](std::string piece) { writer.Append(std::move(piece)); });
-  writer.Commit();
-  messages.ShowInfoMessage(std::string(kCompletionMessage));
+  try {
+    // Written while it is built, into a file that takes the target's place only once the
+    // whole document is there: a failure on the way leaves everything as it was.
+    KmlFileWriter writer(options.outputPath, std::move(output));
+    BuildConversionDocument(options, source,
+                            [&](std::string piece) { writer.Append(std::move(piece)); });
+    writer.Commit();
+  } catch (const std::bad_alloc&) {
+    throw Failure(NotEnoughMemoryMessage(options.workbookPath));
+  }
+  return {ConversionOutcome::Status::Converted};
 }
 
 }  // namespace merrowin

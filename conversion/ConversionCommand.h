@@ -4,14 +4,15 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "conversion/IntegerText.h"
 #include "conversion/KmlForm.h"
-#include "conversion/Messages.h"
 #include "source/RecordSource.h"
 
 namespace merrowin {
 
-// The window's texts and flag as typed; the command parses them itself, when it needs them.
+// The window's texts and flag as typed; RunConversion reads them once into ConversionOptions.
 struct ConversionSettings {
   std::string fieldWidth = "100";
   std::string contentWidth = "100";
@@ -23,22 +24,49 @@ struct ConversionSettings {
   std::optional<KmlForm> form;  // none: taken from the output path's extension
 };
 
-// The document's form as RunConversion settles it before building.
-struct DocumentForm {
+// The settings as a conversion uses them. The field count's failure waits for the first
+// record, so a bad one is never reported for a sheet without records.
+struct ConversionOptions {
+  std::int32_t fieldWidth = 100;
+  std::int32_t contentWidth = 100;
+  DeferredInteger fieldCount{"0"};
+  std::optional<std::string> iconAddress;  // present: custom-icon placemarks
+  std::string workbookPath;
+  std::string outputPath;
   KmlForm form = KmlForm::Classic;
-  std::string iconHref;  // the standard forms' shared style; the classic one reads the address
+  // What the standard forms' shared style points at: the icon address, or in a KMZ the entry
+  // its local icon is packed as (RunConversion settles that before building).
+  std::string iconHref;
 };
 
-// The document of every record from the first on, handed to `append` in pieces of whole
-// placemarks; the widths are already parsed, the field count is parsed per record. Leaves the
-// last record current; failures propagate as Failure.
-void BuildConversionDocument(const ConversionSettings& settings, const DocumentForm& form,
-                             std::int32_t fieldWidth, std::int32_t contentWidth,
-                             RecordSource& source, const std::function<void(std::string)>& append);
+// What a conversion came to, for each face to put in its own words.
+struct ConversionOutcome {
+  enum class Status {
+    Converted,     // the file is written
+    PathsMissing,  // a path was empty: nothing was read or written
+  };
+  Status status = Status::Converted;
+};
 
-// One whole conversion: every record of `source` becomes a placemark, the document is written
-// to the output path in its form and the completion message shown. Empty paths get the
-// information message instead; failures propagate as Failure.
-void RunConversion(const ConversionSettings& settings, RecordSource& source, MessageSink& messages);
+// The information message that tells the user the outcome.
+std::string_view OutcomeMessage(const ConversionOutcome& outcome);
+
+// Reads the settings, the field width first, then the content width: fails with the integer
+// error of the first that is no integer. The field count is read but not yet judged; the form
+// is the one asked for, or else the output path's.
+ConversionOptions ReadConversionOptions(const ConversionSettings& settings);
+
+// The document of every record from the first on, handed to `append` in pieces of whole
+// placemarks; the first piece ends with the first record, so whoever opens the target on it
+// opens it once the records are known to convert. Leaves the last record current; failures
+// propagate as Failure.
+void BuildConversionDocument(const ConversionOptions& options, RecordSource& source,
+                             const std::function<void(std::string)>& append);
+
+// One whole conversion: every record of `source` becomes a placemark and the document is
+// written to the output path in its form; with an empty path nothing happens. A KMZ's local
+// icon that is not there fails before anything is written. Failures propagate as Failure;
+// running out of memory fails with "Not enough memory to convert \"%s\"."
+ConversionOutcome RunConversion(const ConversionSettings& settings, RecordSource& source);
 
 }  // namespace merrowin

@@ -12,7 +12,6 @@
 #include <QToolButton>
 #include <QUrl>
 #include <algorithm>
-#include <functional>
 
 #include "conversion/ConversionCommand.h"
 #include "conversion/IntegerText.h"
@@ -28,21 +27,6 @@ namespace merrowin::ui {
 namespace {
 
 constexpr int kOpenedColumnWidth = 40;
-
-// The conversion's information messages, shown as the window's message dialog once the
-// window shows where the conversion stands.
-class InfoDialogSink final : public MessageSink {
- public:
-  explicit InfoDialogSink(std::function<void()> beforeShowing)
-      : beforeShowing_(std::move(beforeShowing)) {}
-  void ShowInfoMessage(const std::string& text) override {
-    beforeShowing_();
-    ui::ShowInfoMessage(QString::fromStdString(text));
-  }
-
- private:
-  std::function<void()> beforeShowing_;
-};
 
 std::int32_t ReadInteger(const QLineEdit& edit) {
   return ParseIntegerText(edit.text().toStdString());
@@ -215,8 +199,10 @@ void TForm1::Button1Click() {
     DBGrid1->FollowCursor();
   };
   const auto follow = qScopeGuard(followCursor);
-  InfoDialogSink messages(followCursor);
-  RunConversion(settings, mainCore, messages);
+  const ConversionOutcome outcome = RunConversion(settings, mainCore);
+  followCursor();
+  const std::string_view message = OutcomeMessage(outcome);
+  ShowInfoMessage(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
 }
 
 }  // namespace merrowin::ui
