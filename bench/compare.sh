@@ -6,7 +6,8 @@
 #                            merrowin's KML in 64 KiB blocks and flushing them (dd conv=fsync),
 #                            as the writer does.
 # Each is run ROUNDS times (default 5), interleaved; medians, ratios and the peak resident
-# memory go to bench/RESULTS.md and the chart to bench/time-vs-rows.png.
+# memory go to bench/RESULTS.md and the chart to bench/time-vs-rows.png. Then the three output
+# forms (classic, standard, kmz) are timed the same way on the largest workbook.
 #   bash bench/compare.sh            BUILD_DIR (default build-bench) is built in Release first.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,7 +17,7 @@ sizes=(1000 8000 32000 65535)
 work=$build/bench/compare
 python=/usr/bin/python3  # Debian's python3-xlwt serves this one only
 
-for tool in ogr2ogr gnuplot /usr/bin/time dd iconv; do
+for tool in ogr2ogr gnuplot /usr/bin/time dd iconv unzip; do
   command -v "$tool" >/dev/null || { echo "compare.sh: $tool is missing (bash scripts/install-deps.sh)" >&2; exit 1; }
 done
 "$python" -c 'import xlwt' 2>/dev/null || { echo "compare.sh: $python lacks xlwt (python3-xlwt)" >&2; exit 1; }
@@ -120,6 +121,37 @@ EOF
   rm -f "$theirs" "$ours"
 done
 
+# The three forms on the largest workbook, interleaved: the standard form writes about half the
+# classic form's bytes, the KMZ compresses them on the writer's thread.
+largestWorkbook=$work/places-${sizes[-1]}.xls
+forms=(classic standard kmz)
+for form in "${forms[@]}"; do : >"$work/form-$form.txt"; done
+for ((round = 1; round <= rounds; ++round)); do
+  echo "  forms on ${sizes[-1]} records, round $round/$rounds"
+  for form in "${forms[@]}"; do
+    measure "$cli" --format "$form" "$largestWorkbook" "$work/form.$form" >>"$work/form-$form.txt"
+  done
+done
+formCounts="$(placemarks_utf16 "$work/form.classic") $(placemarks_utf8 "$work/form.standard")"
+formCounts+=" $(unzip -p "$work/form.kmz" doc.kml | grep -o '<Placemark>' | wc -l)"
+if [[ $formCounts != "${sizes[-1]} ${sizes[-1]} ${sizes[-1]}" ]]; then
+  echo "compare.sh: placemarks in the classic, standard and kmz files: $formCounts" >&2
+  exit 1
+fi
+declare -A formSeconds
+forms_md=""
+for form in "${forms[@]}"; do
+  formSeconds[$form]=$(cut -d' ' -f1 "$work/form-$form.txt" | median)
+done
+for form in "${forms[@]}"; do
+  rss=$(cut -d' ' -f2 "$work/form-$form.txt" | largest)
+  forms_md+=$(awk -v f="$form" -v t="${formSeconds[$form]}" -v c="${formSeconds[classic]}" \
+    -v s="${formSeconds[standard]}" -v r="$rss" -v b="$(stat -c %s "$work/form.$form")" 'BEGIN {
+      printf "| %s | %.3f | %.2f× | %.2f× | %.1f | %.1f |\n", f, t / 1e6, t / c, t / s, r / 1024,
+        b / 1048576 }')$'\n'
+  rm -f "$work/form.$form"
+done
+
 # The chart: all three, and merrowin against the floor on a scale where both show.
 gnuplot <<EOF
 set terminal pngcairo size 1100,460 font ",10"
@@ -173,6 +205,15 @@ floor, peak memory no larger than its KML file, time growing linearly with recor
 column, the time each further 1,000 records cost since the row above (the first row includes
 start-up and the flush's fixed latency), stays level.
 
+## The three forms
+
+\`merrowin-cli --format FORM\` on the ${sizes[-1]}-record workbook, the same rounds interleaved
+(median wall time, largest peak). Targets: standard faster than classic, kmz within 2× of
+standard.
+
+| form | s | ÷ classic | ÷ standard | peak MiB | file MiB |
+|---|---:|---:|---:|---:|---:|
+${forms_md}
 Machine: ${cpu}, $(nproc) cores, ${memory}, Linux $(uname -r), ${filesystem} file system;
 ${gdal}; merrowin built in Release with ${compiler}.
 EOF
