@@ -16,6 +16,8 @@ rounds=${ROUNDS:-5}
 sizes=(1000 8000 32000 65535)
 work=$build/bench/compare
 python=/usr/bin/python3  # Debian's python3-xlwt serves this one only
+# Other work on the machine slows every run alike; the file says how busy it was.
+loadBefore=$(cut -d' ' -f1-3 /proc/loadavg)
 
 for tool in ogr2ogr gnuplot /usr/bin/time dd iconv unzip; do
   command -v "$tool" >/dev/null || { echo "compare.sh: $tool is missing (bash scripts/install-deps.sh)" >&2; exit 1; }
@@ -216,6 +218,7 @@ standard.
 ${forms_md}
 Machine: ${cpu}, $(nproc) cores, ${memory}, Linux $(uname -r), ${filesystem} file system;
 ${gdal}; merrowin built in Release with ${compiler}.
+Load average (1, 5, 15 minutes) before the runs ${loadBefore}, after them $(cut -d' ' -f1-3 /proc/loadavg).
 EOF
 echo "Wrote $root/bench/RESULTS.md and $root/bench/time-vs-rows.png"
 cat "$root/bench/RESULTS.md"

@@ -5,35 +5,21 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <mutex>
 #include <utility>
 
 #include "conversion/FileBytes.h"
 #include "source/Failure.h"
+#include "source/workbook/Platform.h"
 
 namespace merrowin {
 namespace {
 
-// zlib's level 1 packs a KML to about a tenth of its size, several times faster than the
-// default level, which would make the compression outlast the building.
+// zlib's level 1 packs a KML to about a tenth of its size in about half the default level's
+// time, which would make the compression outlast the building by far.
 constexpr int kDeflateLevel = 1;
 // The zip writer hands its output over in small blocks; a large stream buffer saves calls.
 constexpr std::size_t kStreamBuffer = std::size_t{1} << 20;
 constexpr std::size_t kIconChunk = std::size_t{64} << 10;
-
-void InitialiseGsf() {
-  static std::once_flag initialised;
-  std::call_once(initialised, [] {
-    gsf_init();
-    // A failed write is reported as our own failure; the library's log lines would only
-    // repeat it on stderr.
-    constexpr auto levels =
-        static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING |
-                                    G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_INFO | G_LOG_LEVEL_DEBUG);
-    g_log_set_handler(
-        "libgsf:zip", levels, [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
-  });
-}
 
 void Check(gboolean ok) {
   if (!ok) throw Failure(kStreamWriteError);
@@ -50,7 +36,7 @@ void Check(gboolean ok) {
 struct KmzOutput::Zip {
   // Separate from construction, so that the destructor releases whatever a failure left open.
   void Open(int fd) {
-    InitialiseGsf();
+    detail::InitialiseLibraries();  // libgsf set up, its messages kept off the terminal
     const int copy = ::dup(fd);
     if (copy < 0 || (file = ::fdopen(copy, "wb")) == nullptr) {
       if (copy >= 0) ::close(copy);
