@@ -7,6 +7,7 @@
 #include "conversion/KmlWriter.h"
 #include "conversion/KmzIcon.h"
 #include "conversion/Messages.h"
+#include "conversion/OutputForms.h"
 #include "conversion/StandardKml.h"
 #include "source/Failure.h"
 
@@ -84,20 +85,25 @@ ConversionOutcome RunConversion(const ConversionSettings& settings, RecordSource
   // The widths are read before the paths are tested: a bad width is reported first.
   ConversionOptions options = ReadConversionOptions(settings);
   if (PathsMissing(options)) return {ConversionOutcome::Status::PathsMissing};
-  OutputForm output{options.form, std::nullopt};
+  std::optional<PackedFile> packedIcon;
   // A KMZ carries its icon: one that is not there fails before anything is written.
   if (options.form == KmlForm::Kmz && options.iconAddress) {
     KmzIcon icon = ResolveKmzIcon(*options.iconAddress, options.outputPath);
     options.iconHref = std::move(icon.href);
-    output.packedIcon = std::move(icon.file);
+    packedIcon = std::move(icon.file);
   }
+  const EncodingStageFactory stage = StageOf(options.form, std::move(packedIcon));
   try {
     // Written while it is built, into a file that takes the target's place only once the
-    // whole document is there: a failure on the way leaves everything as it was.
-    KmlFileWriter writer(options.outputPath, std::move(output));
-    BuildConversionDocument(options, source,
-                            [&](std::string piece) { writer.Append(std::move(piece)); });
-    writer.Commit();
+    // whole document is there: a failure on the way leaves everything as it was. The target
+    // is opened with the first piece: a record that fails does so before, and a target that
+    // cannot be created fails before any more is built.
+    std::optional<KmlFileWriter> writer;
+    BuildConversionDocument(options, source, [&](std::string piece) {
+      if (!writer) writer.emplace(options.outputPath, source.OpenedFile(), stage);
+      writer->Append(std::move(piece));
+    });
+    writer->Commit();
   } catch (const std::bad_alloc&) {
     throw Failure(NotEnoughMemoryMessage(options.workbookPath));
   }

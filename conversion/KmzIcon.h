@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "conversion/DocumentOutput.h"
+#include "conversion/OutputForms.h"
 
 namespace merrowin {
 

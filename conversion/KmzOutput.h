@@ -4,7 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "conversion/DocumentOutput.h"
+#include "conversion/EncodingStage.h"
+#include "conversion/OutputForms.h"
 #include "conversion/Utf8Output.h"
 
 namespace merrowin {
@@ -13,7 +14,7 @@ namespace merrowin {
 // its text comes, then the packed icon, then the zip's directory. Memory stays small whatever
 // the document's size. Fails with "Stream write error", or with `Cannot find icon file "%s".`
 // when the icon can no longer be read.
-class KmzOutput final : public DocumentOutput {
+class KmzOutput final : public EncodingStage {
  public:
   // Starts the zip; nothing is written before the first text.
   KmzOutput(int fd, std::optional<PackedFile> icon);

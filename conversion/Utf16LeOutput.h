@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "conversion/DocumentOutput.h"
+#include "conversion/EncodingStage.h"
 #include "conversion/FileBytes.h"
 
 namespace merrowin {
@@ -18,7 +18,7 @@ inline constexpr std::size_t kWriteChunkUnits = 32768;
 // Turns UTF-8 text into UTF-16LE behind a byte-order mark and writes it to a file descriptor in
 // chunks, so the text never exists in both forms at once. Text may come in several pieces, each
 // holding whole characters. Write failures throw "Stream write error".
-class Utf16LeOutput final : public DocumentOutput {
+class Utf16LeOutput final : public EncodingStage {
  public:
   // Starts with the byte-order mark (written with the first chunk).
   explicit Utf16LeOutput(int fd);

@@ -13,6 +13,7 @@
 #include "TempDir.h"
 #include "conversion/KmlWriter.h"
 #include "conversion/KmzIcon.h"
+#include "conversion/OutputForms.h"
 #include "source/Failure.h"
 
 namespace merrowin {
@@ -77,12 +78,17 @@ std::string Scrambled(std::size_t size) {
   return text;
 }
 
-const OutputForm kStandard{KmlForm::Standard, std::nullopt};
-const OutputForm kKmz{KmlForm::Kmz, std::nullopt};
+// Writes `document` to `path` through the stage, as a conversion does.
+void WriteForm(std::string_view document, const std::string& path,
+               const EncodingStageFactory& stage) {
+  KmlFileWriter writer(path, std::nullopt, stage);
+  writer.Append(std::string(document));
+  writer.Commit();
+}
 
 TEST(StandardFile, IsTheDocumentInCheckedUtf8WithoutAMark) {
   TempDir dir;
-  WriteKmlFile("<?xml?>北京\xFF</kml>\n", dir / "out.kml", kStandard);
+  WriteForm("<?xml?>北京\xFF</kml>\n", dir / "out.kml", StageOf(KmlForm::Standard));
   EXPECT_EQ(ReadFileBytes(dir / "out.kml"), "<?xml?>北京\xEF\xBF\xBD</kml>\n");
 }
 
@@ -91,7 +97,8 @@ TEST(KmzFile, DocKmlComesFirstDeflatedAndTheIconIsPacked) {
   const std::string icon = std::string("\x89PNG\r\n\x1A\n", 8) + std::string(5000, '\0');
   WriteFileBytes(dir / "pin.png", icon);
   const std::string document = "<kml>" + std::string(100000, 'x') + "北京</kml>\n";
-  WriteKmlFile(document, dir / "out.kmz", {KmlForm::Kmz, PackedFile{dir / "pin.png", "pin.png"}});
+  WriteForm(document, dir / "out.kmz",
+            StageOf(KmlForm::Kmz, PackedFile{dir / "pin.png", "pin.png"}));
   const std::string zip = ReadFileBytes(dir / "out.kmz");
   ASSERT_GT(zip.size(), 30u);
   EXPECT_EQ(zip.substr(0, 4), "PK\x03\x04");
@@ -109,7 +116,8 @@ TEST(KmzFile, IconGoneSinceItWasFoundFails) {
   WriteFileBytes(dir / "out.kmz", "old");
   EXPECT_THAT(
       [&] {
-        WriteKmlFile("<kml/>", dir / "out.kmz", {KmlForm::Kmz, PackedFile{dir / "gone.png", "g"}});
+        WriteForm("<kml/>", dir / "out.kmz",
+                  StageOf(KmlForm::Kmz, PackedFile{dir / "gone.png", "g"}));
       },
       ThrowsMessage<Failure>(StrEq("Cannot find icon file \"" + dir / "gone.png" + "\".")));
   EXPECT_EQ(ReadFileBytes(dir / "out.kmz"), "old");
@@ -123,7 +131,7 @@ TEST(KmzFile, FifoGetsAZipThatReadsBack) {
   std::string received;
   std::thread reader([&] { received = ReadFileBytes(path); });
   const std::string document = "<kml>" + std::string(200000, 'y') + "</kml>";
-  KmlFileWriter writer(path, kKmz);
+  KmlFileWriter writer(path, std::nullopt, StageOf(KmlForm::Kmz));
   writer.Append(document);
   writer.Commit();
   reader.join();
@@ -136,25 +144,26 @@ TEST(KmzFile, FifoGetsAZipThatReadsBack) {
 }
 
 TEST(DocumentForms, KeepTheWritersPromises) {
-  for (const OutputForm& form : {kStandard, kKmz}) {
-    SCOPED_TRACE(form.form == KmlForm::Kmz ? "kmz" : "standard");
+  for (const KmlForm form : {KmlForm::Standard, KmlForm::Kmz}) {
+    SCOPED_TRACE(form == KmlForm::Kmz ? "kmz" : "standard");
+    const EncodingStageFactory stage = StageOf(form);
     TempDir dir;
     const std::string path = dir / "out";
     WriteFileBytes(path, "the old file");
     {
       const FileSizeLimit limit(4096);
-      KmlFileWriter writer(path, form);
+      KmlFileWriter writer(path, std::nullopt, stage);
       for (int i = 0; i < 8; ++i) writer.Append(Scrambled(200000));
       EXPECT_THAT([&] { writer.Commit(); }, ThrowsMessage<Failure>(StrEq("Stream write error")));
     }
     {
-      KmlFileWriter abandoned(path, form);
+      KmlFileWriter abandoned(path, std::nullopt, stage);
       abandoned.Append(Scrambled(1 << 20));
     }
     EXPECT_EQ(ReadFileBytes(path), "the old file");
     EXPECT_EQ(Entries(dir), std::vector<std::string>{"out"});
     if (::access("/dev/full", W_OK) == 0) {
-      EXPECT_THAT([&] { WriteKmlFile(Scrambled(100000), "/dev/full", form); },
+      EXPECT_THAT([&] { WriteForm(Scrambled(100000), "/dev/full", stage); },
                   ThrowsMessage<Failure>(StrEq("Stream write error")));
     }
   }
