@@ -141,6 +141,13 @@ TEST(CliEndToEnd, FailuresExitWithTheMessageAndWriteNothing) {
        "List index out of bounds (8)\n"},
       {"bad field count", {"--field-count", "x", Fixture("places.xls"), "OUT"}, 1,
        "'x' is not a valid integer value.\n"},
+      // no full stop after the closing parenthesis
+      {"not a spreadsheet", {Fixture("make_fixtures.py"), "OUT"}, 1,
+       "\"" + Fixture("make_fixtures.py") +
+           "\" is not a spreadsheet that Merrowin reads (.xls, .xlsx, .xlsm, .ods)\n"},
+      {"damaged .ods", {Fixture("hostile_rows.ods"), "OUT"}, 1,
+       "\"" + Fixture("hostile_rows.ods") +
+           "\" is damaged: the part content.xml has a row beyond row 1,048,576 at offset 741.\n"},
       {"control characters in the path", {"/nonexistent/\x1b]0;x\x07.xls", "OUT"}, 1,
        "Cannot open workbook \"/nonexistent/\\x1b]0;x\\x07.xls\": No such file or directory.\n"},
       {"control characters in a sheet name", {Fixture("control_sheet_name.xls"), "OUT"}, 1,
@@ -166,6 +173,22 @@ TEST(CliEndToEnd, FailuresExitWithTheMessageAndWriteNothing) {
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "out.kml"));
   }
+}
+
+// The same usage for every format: the same sheet as .xlsx and .ods gives the .xls's KML.
+TEST(CliEndToEnd, TakesEveryFormat) {
+  TempDir dir;
+  std::vector<std::string> documents;
+  for (const char* file : {"same_sheet.xls", "same_sheet.xlsx", "same_sheet.ods"}) {
+    SCOPED_TRACE(file);
+    const std::string output = dir / (std::string(file) + ".kml");
+    const CliRun run = RunCli(dir, {Fixture(file), output});
+    EXPECT_EQ(run.status, 0) << run.err;
+    documents.push_back(ReadFileBytes(output));
+  }
+  EXPECT_FALSE(documents[0].empty());
+  EXPECT_EQ(documents[1], documents[0]);
+  EXPECT_EQ(documents[2], documents[0]);
 }
 
 TEST(CliEndToEnd, RefusesToWriteOverTheWorkbook) {
