@@ -8,7 +8,8 @@
 #                            as the writer does.
 # Each is run ROUNDS times (default 5; the full sheet LARGE_ROUNDS, default 3), interleaved;
 # medians, ratios and the peak resident memory go to bench/RESULTS.md and the chart to
-# bench/time-vs-rows.png. The .ods is made by LibreOffice (libreoffice-calc-nogui).
+# bench/time-vs-rows.png. The .ods is made by LibreOffice (libreoffice-calc-nogui). Then the three output
+# forms (classic, standard, kmz) are timed the same way on the largest .xls workbook.
 #   bash bench/compare.sh            BUILD_DIR (default build-bench) is built in Release first.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,10 +20,12 @@ sizes=(1000 8000 32000 65535)
 fullSheet=1048575
 work=$build/bench/compare
 python=/usr/bin/python3  # Debian's python3-xlwt and python3-xlsxwriter serve this one only
+# Other work on the machine slows every run alike; the file says how busy it was.
+loadBefore=$(cut -d' ' -f1-3 /proc/loadavg)
 # GDAL guesses whether the first row names the fields; these sheets always have it.
 export OGR_XLSX_HEADERS=FORCE OGR_ODS_HEADERS=FORCE
 
-for tool in ogr2ogr gnuplot /usr/bin/time dd iconv soffice; do
+for tool in ogr2ogr gnuplot /usr/bin/time dd iconv soffice unzip; do
   command -v "$tool" >/dev/null || { echo "compare.sh: $tool is missing (bash scripts/install-deps.sh --bench)" >&2; exit 1; }
 done
 for module in xlwt xlsxwriter; do
@@ -175,6 +178,37 @@ full_md=$(awk -v r="$fullSheet" -v b="$(stat -c %s "$workbook")" -v m="$m" -v f=
     printf "| %d | %.1f | %.2f | %.2f | %.2f× | %.1f | %.1f | %.3f |\n",
       r, b / 1048576, m / 1e6, f / 1e6, m / f, mr / 1024, s / 1048576, mr * 1024 / s }')
 
+# The three forms on the largest workbook, interleaved: the standard form writes about half the
+# classic form's bytes, the KMZ compresses them on the writer's thread.
+largestWorkbook=$work/places-${sizes[-1]}.xls
+forms=(classic standard kmz)
+for form in "${forms[@]}"; do : >"$work/form-$form.txt"; done
+for ((round = 1; round <= rounds; ++round)); do
+  echo "  forms on ${sizes[-1]} records, round $round/$rounds"
+  for form in "${forms[@]}"; do
+    measure "$cli" --format "$form" "$largestWorkbook" "$work/form.$form" >>"$work/form-$form.txt"
+  done
+done
+formCounts="$(placemarks_utf16 "$work/form.classic") $(placemarks_utf8 "$work/form.standard")"
+formCounts+=" $(unzip -p "$work/form.kmz" doc.kml | grep -o '<Placemark>' | wc -l)"
+if [[ $formCounts != "${sizes[-1]} ${sizes[-1]} ${sizes[-1]}" ]]; then
+  echo "compare.sh: placemarks in the classic, standard and kmz files: $formCounts" >&2
+  exit 1
+fi
+declare -A formSeconds
+forms_md=""
+for form in "${forms[@]}"; do
+  formSeconds[$form]=$(cut -d' ' -f1 "$work/form-$form.txt" | median)
+done
+for form in "${forms[@]}"; do
+  rss=$(cut -d' ' -f2 "$work/form-$form.txt" | largest)
+  forms_md+=$(awk -v f="$form" -v t="${formSeconds[$form]}" -v c="${formSeconds[classic]}" \
+    -v s="${formSeconds[standard]}" -v r="$rss" -v b="$(stat -c %s "$work/form.$form")" 'BEGIN {
+      printf "| %s | %.3f | %.2f× | %.2f× | %.1f | %.1f |\n", f, t / 1e6, t / c, t / s, r / 1024,
+        b / 1048576 }')$'\n'
+  rm -f "$work/form.$form"
+done
+
 # The chart: all three, and merrowin against the floor on a scale where both show.
 gnuplot <<EOF
 set terminal pngcairo size 1100,460 font ",10"
@@ -248,8 +282,18 @@ floor, peak memory no larger than its KML file, time growing linearly with recor
 column, the time each further 1,000 records cost since the row above (the first row includes
 start-up and the flush's fixed latency), stays level.
 
+## The three forms
+
+\`merrowin-cli --format FORM\` on the ${sizes[-1]}-record workbook, the same rounds interleaved
+(median wall time, largest peak). Targets: standard faster than classic, kmz within 2× of
+standard.
+
+| form | s | ÷ classic | ÷ standard | peak MiB | file MiB |
+|---|---:|---:|---:|---:|---:|
+${forms_md}
 Machine: ${cpu}, $(nproc) cores, ${memory}, Linux $(uname -r), ${filesystem} file system;
 ${gdal}; merrowin built in Release with ${compiler}.
+Load average (1, 5, 15 minutes) before the runs ${loadBefore}, after them $(cut -d' ' -f1-3 /proc/loadavg).
 EOF
 echo "Wrote $root/bench/RESULTS.md and $root/bench/time-vs-rows.png"
 cat "$root/bench/RESULTS.md"

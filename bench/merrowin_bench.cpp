@@ -94,10 +94,16 @@ void BM_WriteKmlFile(benchmark::State& state) {
   std::filesystem::remove(OutputPath());
 }
 
-void BM_RunConversion(benchmark::State& state) {
+// The whole command in each form: the standard form writes about half the classic form's bytes,
+// the KMZ compresses them on the writer's thread.
+void BM_RunConversion(benchmark::State& state, KmlForm form) {
   OpenedWorkbook& opened = Opened();
-  for (auto _ : state) RunConversion(opened.settings, opened.source);
+  ConversionSettings settings = opened.settings;
+  settings.form = form;
+  for (auto _ : state) RunConversion(settings, opened.source);
   state.counters["records"] = opened.source.RecordCount();
+  state.counters["file_MiB"] =
+      static_cast<double>(std::filesystem::file_size(OutputPath())) / (1 << 20);
   state.SetBytesProcessed(state.iterations() *
                           static_cast<std::int64_t>(std::filesystem::file_size(OutputPath())));
   std::filesystem::remove(OutputPath());
@@ -107,7 +113,15 @@ void BM_RunConversion(benchmark::State& state) {
 BENCHMARK(BM_OpenWorkbook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteKmlFile)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RunConversion)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RunConversion, classic, KmlForm::Classic)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_RunConversion, standard, KmlForm::Standard)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_RunConversion, kmz, KmlForm::Kmz)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace merrowin

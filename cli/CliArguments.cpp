@@ -15,11 +15,20 @@ const char* const kCliUsage =
     "  --content-width N   width of the value column of the table (default: 100)\n"
     "  --icon ADDRESS      give every placemark this icon (a web address or a file name\n"
     "                      relative to the KML file; may be empty)\n"
+    "  --format FORM       the file to write: classic, standard or kmz (default: kmz when\n"
+    "                      OUTPUT ends in .kmz, in any letter case, classic otherwise)\n"
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n"
     "  --                  end of options\n"
     "\n"
     "Numbers may be decimal or hexadecimal ($FA, 0xFA).\n"
+    "\n"
+    "Forms:\n"
+    "  classic    KML 2.0 in UTF-16LE with a byte-order mark, a style in every placemark\n"
+    "  standard   KML 2.2 in UTF-8: one shared style, each description an HTML table in a\n"
+    "             CDATA section\n"
+    "  kmz        the standard document as doc.kml in a zip; an --icon that names a local\n"
+    "             file is packed with it as files/NAME\n"
     "\n"
     "Exit status: 0 converted, 1 the conversion failed, 2 wrong usage.\n";
 
@@ -49,7 +58,10 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
     const std::string name = arg.substr(0, equals);
     std::string* target = nullptr;
     std::optional<std::string>* optionalTarget = nullptr;
-    if (name == "--field-count") {
+    std::optional<std::string> format;
+    if (name == "--format") {
+      optionalTarget = &format;
+    } else if (name == "--field-count") {
       optionalTarget = &parsed.fieldCount;
     } else if (name == "--field-width") {
       target = &parsed.fieldWidth;
@@ -70,6 +82,11 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
     }
     if (target) *target = value;
     if (optionalTarget) *optionalTarget = value;
+    if (format) {
+      parsed.format = KmlFormNamed(*format);
+      if (!parsed.format)
+        throw UsageError("unknown format \"" + *format + "\" (classic, standard or kmz)");
+    }
   }
   if (positional.size() != 2) {
     throw UsageError(positional.size() < 2 ? "WORKBOOK and OUTPUT are required"

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "conversion/KmlForm.h"
+
 namespace merrowin {
 
 // What the command line asks for; option texts are kept exactly as typed.
@@ -14,6 +16,7 @@ struct CliArguments {
   std::string fieldWidth = "100";
   std::string contentWidth = "100";
   std::optional<std::string> iconAddress;  // present: custom-icon placemarks
+  std::optional<KmlForm> format;           // none: taken from OUTPUT's extension
   std::string workbook;
   std::string output;
 };

@@ -39,6 +39,7 @@ int Run(const CliArguments& arguments) {
   settings.contentWidth = arguments.contentWidth;
   settings.customIcon = arguments.iconAddress.has_value();
   settings.iconAddress = arguments.iconAddress.value_or("");
+  settings.form = arguments.format;
   // As in the window: a workbook is opened when one is chosen, and the field count then
   // shows all of its fields.
   if (!arguments.workbook.empty()) {

@@ -1,10 +1,14 @@
 #include "conversion/ConversionCommand.h"
 
+#include <filesystem>
 #include <new>
 
 #include "conversion/KmlBuilder.h"
 #include "conversion/KmlWriter.h"
+#include "conversion/KmzIcon.h"
 #include "conversion/Messages.h"
+#include "conversion/OutputForms.h"
+#include "conversion/StandardKml.h"
 #include "source/Failure.h"
 
 namespace merrowin {
@@ -39,22 +43,34 @@ ConversionOptions ReadConversionOptions(const ConversionSettings& settings) {
   if (settings.customIcon) options.iconAddress = settings.iconAddress;
   options.workbookPath = settings.workbookPath;
   options.outputPath = settings.outputPath;
+  options.form = settings.form.value_or(FormOfFileName(settings.outputPath));
+  options.iconHref = settings.iconAddress;
   return options;
 }
 
 void BuildConversionDocument(const ConversionOptions& options, RecordSource& source,
                              const std::function<void(std::string)>& append,
                              Progress* progress) {
+  const bool classic = options.form == KmlForm::Classic;
+  const bool customIcon = options.iconAddress.has_value();
   source.MoveFirst();
   const int recordCount = source.RecordCount();
   ProgressCounter counter(progress, static_cast<std::uint64_t>(recordCount), kProgressRecords);
-  std::string piece(DocumentOpening());
+  std::string piece;
+  if (classic) {
+    piece = DocumentOpening();
+  } else {
+    piece = StandardDocumentOpening(
+        std::filesystem::path(options.workbookPath).filename().string(), source.SheetName(),
+        customIcon ? std::optional<std::string_view>(options.iconHref) : std::nullopt);
+  }
   for (int record = 0; record < recordCount; ++record) {
     counter.At(static_cast<std::uint64_t>(record));
-    const std::string table = BuildDescriptionTable(source, options.fieldCount.Value(),
-                                                    options.fieldWidth, options.contentWidth);
-    piece += BuildPlacemark(source, table, options.iconAddress.has_value(),
-                            options.iconAddress.value_or(""));
+    const std::string table = BuildDescriptionTable(
+        source, options.fieldCount.Value(), options.fieldWidth, options.contentWidth,
+        classic ? TextEscaping::Xml : TextEscaping::Html);
+    piece += classic ? BuildPlacemark(source, table, customIcon, options.iconAddress.value_or(""))
+                     : BuildStandardPlacemark(source, table, customIcon);
     // Every record reads the same fields with the same count, so a record that fails fails
     // at the first: handing it on alone lets the target be opened before more is built.
     if (record == 0 || piece.size() >= kPieceBytes) {
@@ -64,15 +80,23 @@ void BuildConversionDocument(const ConversionOptions& options, RecordSource& sou
     }
     source.MoveNext();
   }
-  piece += DocumentClosing();
+  piece += classic ? DocumentClosing() : StandardDocumentClosing();
   append(std::move(piece));
 }
 
 ConversionOutcome RunConversion(const ConversionSettings& settings, RecordSource& source,
                                 Progress* progress) {
   // The widths are read before the paths are tested: a bad width is reported first.
-  const ConversionOptions options = ReadConversionOptions(settings);
+  ConversionOptions options = ReadConversionOptions(settings);
   if (PathsMissing(options)) return {ConversionOutcome::Status::PathsMissing};
+  std::optional<PackedFile> packedIcon;
+  // A KMZ carries its icon: one that is not there fails before anything is written.
+  if (options.form == KmlForm::Kmz && options.iconAddress) {
+    KmzIcon icon = ResolveKmzIcon(*options.iconAddress, options.outputPath);
+    options.iconHref = std::move(icon.href);
+    packedIcon = std::move(icon.file);
+  }
+  const EncodingStageFactory stage = StageOf(options.form, std::move(packedIcon));
   try {
     // Written while it is built, into a file that takes the target's place only once the
     // whole document is there: a failure on the way leaves everything as it was. The target
@@ -82,7 +106,7 @@ ConversionOutcome RunConversion(const ConversionSettings& settings, RecordSource
     BuildConversionDocument(
         options, source,
         [&](std::string piece) {
-          if (!writer) writer.emplace(options.outputPath, source.OpenedFile());
+          if (!writer) writer.emplace(options.outputPath, source.OpenedFile(), stage);
           writer->Append(std::move(piece));
         },
         progress);

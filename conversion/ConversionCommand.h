@@ -8,6 +8,7 @@
 
 #include "conversion/IntegerText.h"
 #include "source/Progress.h"
+#include "conversion/KmlForm.h"
 #include "source/RecordSource.h"
 
 namespace merrowin {
@@ -21,6 +22,7 @@ struct ConversionSettings {
   std::string iconAddress;
   std::string workbookPath;
   std::string outputPath;
+  std::optional<KmlForm> form;  // none: taken from the output path's extension
 };
 
 // The settings as a conversion uses them. The field count's failure waits for the first
@@ -32,6 +34,10 @@ struct ConversionOptions {
   std::optional<std::string> iconAddress;  // present: custom-icon placemarks
   std::string workbookPath;
   std::string outputPath;
+  KmlForm form = KmlForm::Classic;
+  // What the standard forms' shared style points at: the icon address, or in a KMZ the entry
+  // its local icon is packed as (RunConversion settles that before building).
+  std::string iconHref;
 };
 
 // What a conversion came to, for each face to put in its own words.
@@ -47,7 +53,8 @@ struct ConversionOutcome {
 std::string_view OutcomeMessage(const ConversionOutcome& outcome);
 
 // Reads the settings, the field width first, then the content width: fails with the integer
-// error of the first that is no integer. The field count is read but not yet judged.
+// error of the first that is no integer. The field count is read but not yet judged; the form
+// is the one asked for, or else the output path's.
 ConversionOptions ReadConversionOptions(const ConversionSettings& settings);
 
 // The document of every record from the first on, handed to `append` in pieces of whole
@@ -59,9 +66,10 @@ void BuildConversionDocument(const ConversionOptions& options, RecordSource& sou
                              Progress* progress = nullptr);
 
 // One whole conversion: every record of `source` becomes a placemark and the document is
-// written to the output path; with an empty path nothing happens. Failures propagate as
-// Failure; running out of memory fails with "Not enough memory to convert \"%s\"." `progress`
-// hears the records converted.
+// written to the output path in its form; with an empty path nothing happens. A KMZ's local
+// icon that is not there fails before anything is written. Failures propagate as Failure;
+// running out of memory fails with "Not enough memory to convert \"%s\"." `progress` hears
+// the records converted.
 ConversionOutcome RunConversion(const ConversionSettings& settings, RecordSource& source,
                                 Progress* progress = nullptr);
 

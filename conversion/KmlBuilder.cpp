@@ -11,29 +11,38 @@ constexpr std::string_view kDocumentOpening =
     "<kml xmlns=\"http://earth.google.com/kml/2.0\"><Folder>";
 constexpr std::string_view kDocumentClosing = "</Folder></kml>";
 
+template <TextEscaping escaping>
 std::string Escaped(std::string_view text) {
   std::string out;
-  AppendXmlText(out, text);
+  if constexpr (escaping == TextEscaping::Xml) {
+    AppendXmlText(out, text);
+  } else {
+    AppendHtmlText(out, text);
+  }
   return out;
 }
 
+template <TextEscaping escaping>
 const std::string& PlainCredit() {
-  static const std::string credit = "制作工具开发:<a href=\"" + Escaped(kHomePage) +
-                                    "\">website:" + Escaped(kSiteHost) +
-                                    ",Email:" + Escaped(kContactEmail) + "</a>";
+  static const std::string credit = "制作工具开发:<a href=\"" + Escaped<escaping>(kHomePage) +
+                                    "\">website:" + Escaped<escaping>(kSiteHost) +
+                                    ",Email:" + Escaped<escaping>(kContactEmail) + "</a>";
   return credit;
 }
 
+template <TextEscaping escaping>
 const std::string& IconCredit() {
   static const std::string credit =
-      "制作工具开发:<a href=\"" + Escaped(kHomePage) + "\">velmora</a>";
+      "制作工具开发:<a href=\"" + Escaped<escaping>(kHomePage) + "\">velmora</a>";
   return credit;
 }
 
 }  // namespace
 
 std::string BuildDescriptionTable(const RecordSource& source, std::int32_t fieldCount,
-                                  std::int32_t fieldWidth, std::int32_t contentWidth) {
+                                  std::int32_t fieldWidth, std::int32_t contentWidth,
+                                  TextEscaping escaping) {
+  const auto append = escaping == TextEscaping::Xml ? &AppendXmlText : &AppendHtmlText;
   const std::string fieldWidthText = IntegerText(fieldWidth);
   const std::string contentWidthText = IntegerText(contentWidth);
   // The table's width is the 32-bit sum, wrapping as the window's integers do.
@@ -44,31 +53,25 @@ std::string BuildDescriptionTable(const RecordSource& source, std::int32_t field
     table += "<tr><td width=\"";
     table += fieldWidthText;
     table += "\">";
-    AppendXmlText(table, source.FieldDisplayName(i));
+    append(table, source.FieldDisplayName(i));
     table += "</td><td width=\"";
     table += contentWidthText;
     table += "\">";
-    AppendXmlText(table, source.FieldText(i));
+    append(table, source.FieldText(i));
     table += "</td></tr>";
   }
   table += "</table>";
   return table;
 }
 
-std::string BuildPlacemark(const RecordSource& source, std::string_view table, bool customIcon,
-                           std::string_view iconAddress) {
-  // Fields are read in the order they appear in the text: it decides which failure is seen.
-  std::string out = "<Placemark><description>";
-  out += table;
-  out += customIcon ? IconCredit() : PlainCredit();
-  out += "</description><name>";
-  AppendXmlText(out, source.FieldText(0));
-  out += "</name>";
-  if (customIcon) {
-    out += "<Style id=\"velmora\"><IconStyle><Icon><href>";
-    AppendXmlText(out, iconAddress);
-    out += "</href></Icon></IconStyle></Style>";
+const std::string& PlacemarkCredit(bool customIcon, TextEscaping escaping) {
+  if (escaping == TextEscaping::Xml) {
+    return customIcon ? IconCredit<TextEscaping::Xml>() : PlainCredit<TextEscaping::Xml>();
   }
+  return customIcon ? IconCredit<TextEscaping::Html>() : PlainCredit<TextEscaping::Html>();
+}
+
+void AppendPlacemarkLocation(std::string& out, const RecordSource& source, bool customIcon) {
   // Each coordinate is written twice but read once: the second reading could neither fail
   // nor differ.
   std::string longitude, latitude;
@@ -85,6 +88,23 @@ std::string BuildPlacemark(const RecordSource& source, std::string_view table, b
   out += ',';
   out += latitude;
   out += ",0</coordinates></Point></Placemark>";
+}
+
+std::string BuildPlacemark(const RecordSource& source, std::string_view table, bool customIcon,
+                           std::string_view iconAddress) {
+  // Fields are read in the order they appear in the text: it decides which failure is seen.
+  std::string out = "<Placemark><description>";
+  out += table;
+  out += PlacemarkCredit(customIcon, TextEscaping::Xml);
+  out += "</description><name>";
+  AppendXmlText(out, source.FieldText(0));
+  out += "</name>";
+  if (customIcon) {
+    out += "<Style id=\"velmora\"><IconStyle><Icon><href>";
+    AppendXmlText(out, iconAddress);
+    out += "</href></Icon></IconStyle></Style>";
+  }
+  AppendPlacemarkLocation(out, source, customIcon);
   return out;
 }
 

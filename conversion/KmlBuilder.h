@@ -8,9 +8,21 @@
 
 namespace merrowin {
 
+// How field names and cell texts enter the description: as XML character data (the classic
+// document), or HTML-escaped for a CDATA section (the standard document).
+enum class TextEscaping { Xml, Html };
+
 // The HTML table of the current record's first `fieldCount` fields (none when ≤ 0).
 std::string BuildDescriptionTable(const RecordSource& source, std::int32_t fieldCount,
-                                  std::int32_t fieldWidth, std::int32_t contentWidth);
+                                  std::int32_t fieldWidth, std::int32_t contentWidth,
+                                  TextEscaping escaping = TextEscaping::Xml);
+
+// The credit link that ends every description: the icon credit for custom-icon placemarks.
+const std::string& PlacemarkCredit(bool customIcon, TextEscaping escaping);
+
+// Appends the rest of a placemark after its name: camera, style reference for custom-icon
+// placemarks, point, and the closing tag. Reads fields 1 and 2.
+void AppendPlacemarkLocation(std::string& out, const RecordSource& source, bool customIcon);
 
 // One Placemark of the current record around `table`; custom-icon placemarks carry an inline
 // style pointing at `iconAddress`, which is read only for them.

@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "conversion/EncodingStage.h"
+#include "conversion/FileBytes.h"
 
 namespace merrowin {
-
-inline constexpr const char* kStreamWriteError = "Stream write error";
 
 namespace detail {
 // UTF-16 code units converted and written per write call.
@@ -37,11 +36,9 @@ class Utf16LeOutput final : public EncodingStage {
   }
   void FlushWhenFull();
 
-  int fd_;
+  FileBytes file_;
   std::vector<char> buffer_;  // room for a surrogate pair past the chunk's end
   std::size_t used_ = 0;
-  std::size_t written_ = 0;     // bytes in the file
-  std::size_t handedOver_ = 0;  // bytes whose writeback has been started
 };
 
 }  // namespace merrowin

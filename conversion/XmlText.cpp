@@ -7,9 +7,7 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 bool ForbiddenControl(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
 
-}  // namespace
-
-void AppendXmlText(std::string& out, std::string_view text) {
+void AppendEscaped(std::string& out, std::string_view text, bool quotes) {
   std::size_t runStart = 0;
   auto flushRun = [&](std::size_t end) { out.append(text.data() + runStart, end - runStart); };
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -22,6 +20,12 @@ void AppendXmlText(std::string& out, std::string_view text) {
       replacement = "&lt;";
     } else if (c == '>') {
       replacement = "&gt;";
+    } else if (quotes && c == '"') {
+      replacement = "&quot;";
+    } else if (quotes && c == '\'') {
+      replacement = "&#39;";
+    } else if (quotes && c == '\r') {
+      replacement = "&#13;";  // a reader would turn a bare one into a line feed
     } else if (ForbiddenControl(c)) {
       replacement = kReplacement;
     } else if (c == 0xED && i + 2 < text.size() &&
@@ -44,5 +48,11 @@ void AppendXmlText(std::string& out, std::string_view text) {
   }
   flushRun(text.size());
 }
+
+}  // namespace
+
+void AppendXmlText(std::string& out, std::string_view text) { AppendEscaped(out, text, false); }
+
+void AppendHtmlText(std::string& out, std::string_view text) { AppendEscaped(out, text, true); }
 
 }  // namespace merrowin

@@ -11,4 +11,9 @@ namespace merrowin {
 // writer replaces them.
 void AppendXmlText(std::string& out, std::string_view text);
 
+// Like AppendXmlText, and quotes become "&quot;" and "&#39;" and carriage returns "&#13;": the
+// text stays text in HTML, attribute values included, and cannot hold "]]>", so it may go into
+// a CDATA section and come out of an XML reader unchanged.
+void AppendHtmlText(std::string& out, std::string_view text);
+
 }  // namespace merrowin

@@ -14,7 +14,7 @@ packages=(
   fonts-arphic-uming
   python3-xlwt python3-xlrd python3-openpyxl python3-xlsxwriter
   xvfb xauth x11-utils imagemagick libxml2-utils
-  gdal-bin time gnuplot-nox
+  gdal-bin python3-gdal unzip time gnuplot-nox
   locales
   desktop-file-utils appstream lintian bash-completion
 )

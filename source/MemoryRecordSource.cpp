@@ -78,6 +78,8 @@ void MemoryRecordSource::MoveNext() {
   if (current_ + 1 < RecordCount()) ++current_;
 }
 
+std::string MemoryRecordSource::SheetName() const { return open_ ? table_.SheetName() : ""; }
+
 std::optional<FileIdentity> MemoryRecordSource::OpenedFile() const {
   return open_ ? table_.File() : std::nullopt;
 }

@@ -41,6 +41,7 @@ class MemoryRecordSource final : public RecordSource {
   void MoveFirst() override;
   void MoveNext() override;
   std::optional<FileIdentity> OpenedFile() const override;
+  std::string SheetName() const override;
 
   // The current record, −1 when closed or without records.
   int CurrentRecord() const;

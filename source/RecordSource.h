@@ -27,6 +27,9 @@ class RecordSource {
   virtual void MoveFirst() = 0;
   // Completes an open edit, then moves on; the last record stays current at the end.
   virtual void MoveNext() = 0;
+  // The name of the worksheet the records were read from, as the workbook spells it; empty
+  // when they came from no worksheet.
+  virtual std::string SheetName() const { return {}; }
   // The file the records were read from, when they came from one.
   virtual std::optional<FileIdentity> OpenedFile() const { return std::nullopt; }
 };

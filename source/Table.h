@@ -50,6 +50,9 @@ class Table {
   // The file the table was read from, when it was read from one.
   const std::optional<FileIdentity>& File() const { return file_; }
   void SetFile(std::optional<FileIdentity> file) { file_ = file; }
+  // The name of the worksheet the table was read from, as the workbook spells it.
+  const std::string& SheetName() const { return sheetName_; }
+  void SetSheetName(std::string sheetName) { sheetName_ = std::move(sheetName); }
 
  private:
   friend class TableBuilder;
@@ -59,6 +62,7 @@ class Table {
   std::vector<std::size_t> rowStarts_;     // record r's cells: [rowStarts_[r], rowStarts_[r + 1])
   detail::TextPool texts_;
   std::optional<FileIdentity> file_;
+  std::string sheetName_;
 };
 
 // Collects a sheet's filled cells in any order and makes them a Table.

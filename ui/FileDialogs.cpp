@@ -15,6 +15,26 @@ namespace {
 constexpr int kPreviewSide = 160;
 constexpr char kLastFileProperty[] = "merrowinLastFile";
 
+// The output dialog's entries, in the order it offers them.
+struct SaveEntry {
+  const char* filter;
+  const char* suffix;
+  KmlForm form;
+};
+constexpr SaveEntry kSaveEntries[] = {
+    {"KML 文件(*.kml)", "kml", KmlForm::Classic},
+    {"KML 文件，UTF-8 标准格式(*.kml)", "kml", KmlForm::Standard},
+    {"KMZ 文件(*.kmz)", "kmz", KmlForm::Kmz},
+};
+
+const SaveEntry& ChosenEntry(const QFileDialog& dialog) {
+  const QString chosen = dialog.selectedNameFilter();
+  for (const SaveEntry& entry : kSaveEntries) {
+    if (chosen == QString::fromUtf8(entry.filter)) return entry;
+  }
+  return kSaveEntries[0];
+}
+
 void ShowPreview(QLabel& preview, const QString& path) {
   QPixmap picture;
   try {
@@ -50,10 +70,19 @@ QFileDialog* MakeSaveDialog(QWidget* parent) {
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
   dialog->setOption(QFileDialog::DontConfirmOverwrite);
-  dialog->setNameFilter(QStringLiteral("KML 文件(*.kml)"));
+  QStringList filters;
+  for (const SaveEntry& entry : kSaveEntries) filters << QString::fromUtf8(entry.filter);
+  dialog->setNameFilters(filters);
+  dialog->selectNameFilter(filters.constFirst());
   dialog->setDefaultSuffix(QStringLiteral("kml"));
+  // A name typed without an extension gets the one of the chosen entry.
+  QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog] {
+    dialog->setDefaultSuffix(QString::fromUtf8(ChosenEntry(*dialog).suffix));
+  });
   return dialog;
 }
+
+KmlForm SaveDialogForm(const QFileDialog& dialog) { return ChosenEntry(dialog).form; }
 
 QFileDialog* MakePictureDialog(QWidget* parent) {
   auto* dialog = new QFileDialog(parent);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "conversion/KmlForm.h"
+
 class QFileDialog;
 class QWidget;
 
@@ -12,8 +14,13 @@ namespace merrowin::ui {
 // suffix xls, the file need not exist.
 QFileDialog* MakeOpenDialog(QWidget* parent);
 
-// The output dialog: "KML 文件(*.kml)", default suffix kml, no question before overwriting.
+// The output dialog: "KML 文件(*.kml)" (the classic form, preselected), "KML 文件，UTF-8
+// 标准格式(*.kml)" (standard) and "KMZ 文件(*.kmz)"; the default suffix follows the entry, no
+// question before overwriting.
 QFileDialog* MakeSaveDialog(QWidget* parent);
+
+// The form of the output dialog's chosen entry.
+KmlForm SaveDialogForm(const QFileDialog& dialog);
 
 // The icon dialog: the picture loader's filters, "All" preselected, with a preview pane.
 QFileDialog* MakePictureDialog(QWidget* parent);

@@ -139,6 +139,8 @@ void TForm1::SpeedButton1Click() {
 void TForm1::SpeedButton2Click() {
   if (const auto path = ExecuteFileDialog(*SaveDialog1)) {
     Edit2->setText(*path);
+    dialogOutput_ = *path;
+    dialogOutputForm_ = SaveDialogForm(*SaveDialog1);
   }
 }
 
@@ -193,6 +195,7 @@ void TForm1::Button1Click() {
   settings.iconAddress = Edit4->text().toStdString();
   settings.workbookPath = Edit1->text().toStdString();
   settings.outputPath = Edit2->text().toStdString();
+  if (Edit2->text() == dialogOutput_) settings.form = dialogOutputForm_;
   // The grid follows the cursor wherever the conversion left it, a failure included, and
   // already while the completion message is up.
   const auto followCursor = [this] {

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <chrono>
 
+#include "conversion/KmlForm.h"
 #include "source/MemoryRecordSource.h"
 
 class QCheckBox;
@@ -106,6 +107,10 @@ class TForm1 final : private detail::RecordSourceHolder, public QWidget {
 
   QMetaObject::Connection focusConnection_;
   std::chrono::milliseconds progressDelay_;
+  // The name the output dialog returned and the form of the entry chosen with it; a name typed
+  // into Edit2 by hand takes its form from its extension instead.
+  QString dialogOutput_;
+  KmlForm dialogOutputForm_ = KmlForm::Classic;
 };
 
 }  // namespace merrowin::ui

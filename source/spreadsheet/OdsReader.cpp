@@ -156,6 +156,7 @@ SheetSearch ReadOds(const ZipPackage& package) {
       }
       if (!xml.IsEmptyElement()) TableReader(table).Read(xml);
       search.table = std::move(table).Build();
+      search.table->SetSheetName(std::move(name));
       return search;
     }
   }

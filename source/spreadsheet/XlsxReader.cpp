@@ -264,6 +264,7 @@ SheetSearch ReadXlsx(const ZipPackage& package, const std::string& workbookPart)
     XmlReader xml(*member);
     reader.Read(xml);
     search.table = std::move(table).Build();
+    search.table->SetSheetName(sheet.name);
     return search;
   }
   return search;

@@ -108,9 +108,11 @@ Table ReadBiffStream(std::span<const std::byte> stream, const std::string& path,
     std::vector<std::string> names;
     for (const SheetEntry& sheet : globals.worksheets) {
       if (IsSheet1(sheet.name)) {
-        TableBuilder table;
-        ReadSheetCells(stream, sheet.offset, globals, table, progress);
-        return std::move(table).Build();
+        TableBuilder builder;
+        ReadSheetCells(stream, sheet.offset, globals, builder, progress);
+        Table table = std::move(builder).Build();
+        table.SetSheetName(sheet.name);
+        return table;
       }
       names.push_back(sheet.name);
     }

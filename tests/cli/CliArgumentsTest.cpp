@@ -58,6 +58,8 @@ TEST(CliArguments, RefusesWrongUsage) {
       {{"--bogus", "a", "b"}, "unknown option --bogus"},
       {{"a", "b", "--field-width"}, "option --field-width needs a value"},
       {{"--Field-Width=1", "a", "b"}, "unknown option --Field-Width"},
+      {{"--format", "KMZ", "a", "b"}, "unknown format \"KMZ\" (classic, standard or kmz)"},
+      {{"--format=", "a", "b"}, "unknown format \"\" (classic, standard or kmz)"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.message);
@@ -67,6 +69,25 @@ TEST(CliArguments, RefusesWrongUsage) {
     } catch (const UsageError& error) {
       EXPECT_STREQ(error.what(), row.message);
     }
+  }
+}
+
+TEST(CliArguments, FormatIsNamedOrLeftToTheExtension) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> args;
+    std::optional<KmlForm> format;
+  };
+  const Row rows[] = {
+      {"not given", {"a.xls", "b.kmz"}, std::nullopt},
+      {"classic", {"--format", "classic", "a.xls", "b.kmz"}, KmlForm::Classic},
+      {"standard after equals", {"--format=standard", "a.xls", "b.kml"}, KmlForm::Standard},
+      {"kmz", {"a.xls", "b", "--format", "kmz"}, KmlForm::Kmz},
+      {"last one wins", {"--format=kmz", "--format=classic", "a.xls", "b"}, KmlForm::Classic},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(ParseCliArguments(row.args).format, row.format);
   }
 }
 

@@ -240,11 +240,55 @@ TEST(CliEndToEnd, KmlOnStandardOutputStaysClean) {
   EXPECT_THAT(kml.names, ElementsAre("1", "", "6"));
 }
 
+TEST(CliEndToEnd, FormFromTheOptionOrTheExtension) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> options;
+    const char* output;
+    std::string start;
+  };
+  const std::string zip = "PK\x03\x04";
+  const Row rows[] = {
+      {"standard asked for", {"--format", "standard"}, "out.kml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"},
+      {".KMZ means kmz", {}, "out.KMZ", zip},
+      {"kmz asked for", {"--format=kmz"}, "out.kml", zip},
+      {"classic asked for", {"--format=classic"}, "out.kmz", "\xFF\xFE"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempDir dir;
+    std::vector<std::string> args = row.options;
+    args.push_back(Fixture("five_columns.xls"));
+    args.push_back(dir / row.output);
+    const CliRun run = RunCli(dir, args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "转换完毕，欢迎使用\n");
+    EXPECT_EQ(ReadFileBytes(dir / row.output).substr(0, row.start.size()), row.start);
+  }
+  TempDir dir;
+  ASSERT_EQ(RunCli(dir, {"--format", "standard", Fixture("five_columns.xls"), dir / "s.kml"}).status, 0);
+  const Kml kml = ParseKml(ReadFileBytes(dir / "s.kml"));
+  ASSERT_TRUE(kml.wellFormed) << kml.error;
+  EXPECT_EQ(kml.rootNamespace, "http://www.opengis.net/kml/2.2");
+  EXPECT_THAT(kml.names, ElementsAre("five_columns.xls", "sheet1", "1", "", "6"));
+  EXPECT_THAT(kml.coordinates, ElementsAre("2,3,0", ",mid,0", "7,8,0"));
+}
+
+TEST(CliEndToEnd, MissingKmzIconFailsAndWritesNothing) {
+  TempDir dir;
+  const CliRun run = RunCli(dir, {"--icon", "pin.png", Fixture("five_columns.xls"), dir / "out.kmz"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "Cannot find icon file \"" + dir / "pin.png" + "\".\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "out.kmz"));
+}
+
 TEST(CliEndToEnd, HelpAndVersion) {
   TempDir dir;
   const CliRun help = RunCli(dir, {"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_THAT(help.out, HasSubstr("Usage: merrowin-cli [OPTIONS] WORKBOOK OUTPUT"));
+  EXPECT_THAT(help.out, HasSubstr("--format FORM"));
   const CliRun version = RunCli(dir, {"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_THAT(version.out, ::testing::StartsWith("merrowin-cli "));

@@ -5,6 +5,7 @@
 
 #include "conversion/KmlBuilder.h"
 #include "conversion/KmlWriter.h"
+#include "conversion/StandardKml.h"
 #include "source/Failure.h"
 #include "RecordedProgress.h"
 #include "Tables.h"
@@ -330,6 +331,82 @@ TEST_F(ConversionCommand, UncreatableTargetCostsOneRecord) {
 TEST(ConversionOutcome, EachStatusHasItsMessage) {
   EXPECT_EQ(OutcomeMessage({Status::Converted}), "转换完毕，欢迎使用");
   EXPECT_EQ(OutcomeMessage({Status::PathsMissing}), "目标文件和源文件不能为空，请重试");
+}
+
+TEST_F(ConversionCommand, FormComesFromTheSettingElseTheExtension) {
+  struct Row {
+    const char* name;
+    const char* file;
+    std::optional<KmlForm> form;
+    std::string start;
+  };
+  const std::string classic("\xFF\xFE<\0k\0m\0l\0", 8);
+  const std::string zip = "PK\x03\x04";
+  const Row rows[] = {
+      {".kml is classic", "out.kml", std::nullopt, classic},
+      {"other names are classic", "out.kmz.txt", std::nullopt, classic},
+      {".KMZ in capitals", "out.KMZ", std::nullopt, zip},
+      {"standard asked for", "out.kml", KmlForm::Standard,
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kml xmlns=\"http://www.opengis.net/kml/2.2\">"
+       "<Document><name>places.xls</name><Folder><name>Sheet1</name>\n<Placemark>"},
+      {"classic asked for a .kmz name", "out.kmz", KmlForm::Classic, classic},
+      {"kmz asked for a .kml name", "kmz.kml", KmlForm::Kmz, zip},
+  };
+  Fill(source_, {"名称", "经度", "纬度"}, {{std::string("天安门"), 116.3975, 39.9087}}, "Sheet1");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    settings_.outputPath = dir_ / row.file;
+    settings_.form = row.form;
+    EXPECT_EQ(Run(), "");
+    EXPECT_EQ(ReadFileBytes(settings_.outputPath).substr(0, row.start.size()), row.start);
+  }
+}
+
+TEST_F(ConversionCommand, StandardDocumentMatchesTheBuilderByteForByte) {
+  std::vector<std::vector<Value>> rows;
+  for (int i = 0; i < 6000; ++i) {
+    rows.push_back({std::string("地点") + std::to_string(i), 100 + i / 1000.0, 30 - i / 3000.0,
+                    std::string(i % 50, 'x') + "&<>\"']]>"});
+  }
+  Fill(source_, {"名称", "经度", "纬度", "备注"}, rows, "Sheet1");
+  settings_.fieldCount = "4";
+  settings_.form = KmlForm::Standard;
+  settings_.customIcon = true;
+  settings_.iconAddress = "pin.png";  // a standard document refers to it, nothing is looked up
+  settings_.workbookPath = "/data/places.xls";
+  EXPECT_EQ(Run(), "");
+
+  std::string expected = StandardDocumentOpening("places.xls", "Sheet1", "pin.png");
+  source_.MoveFirst();
+  for (int i = 0; i < 6000; ++i) {
+    expected += BuildStandardPlacemark(
+        source_, BuildDescriptionTable(source_, 4, 100, 100, TextEscaping::Html), true);
+    source_.MoveNext();
+  }
+  expected += StandardDocumentClosing();
+  ASSERT_GT(expected.size(), std::size_t{4} << 20);
+  EXPECT_EQ(ReadFileBytes(settings_.outputPath), expected);
+}
+
+TEST_F(ConversionCommand, MissingKmzIconFailsBeforeAnythingIsWritten) {
+  settings_.outputPath = dir_ / "out.kmz";
+  testing::WriteFileBytes(settings_.outputPath, "old");
+  settings_.customIcon = true;
+  settings_.iconAddress = "pin.png";
+  settings_.fieldCount = "x";  // never reached
+  EXPECT_EQ(Run(), "Cannot find icon file \"" + dir_ / "pin.png" + "\".");
+  EXPECT_EQ(ReadFileBytes(settings_.outputPath), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 1);
+  EXPECT_FALSE(outcome_);
+}
+
+TEST_F(ConversionCommand, FailedRecordLeavesTheOldKmz) {
+  settings_.outputPath = dir_ / "out.kmz";
+  testing::WriteFileBytes(settings_.outputPath, "old");
+  settings_.fieldCount = "5";
+  EXPECT_EQ(Run(), "List index out of bounds (3)");
+  EXPECT_EQ(ReadFileBytes(settings_.outputPath), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 1);
 }
 
 }  // namespace

@@ -7,15 +7,17 @@
 
 namespace merrowin::testing {
 
-// An open source of the given fields and rows (row-major).
+// An open source of the given fields and rows (row-major), read from the sheet `sheetName`.
 inline void Fill(MemoryRecordSource& source, std::vector<std::string> names,
-                 std::vector<std::vector<Value>> rows) {
+                 std::vector<std::vector<Value>> rows, std::string sheetName = {}) {
   std::vector<Value> cells;
   for (auto& row : rows) {
     row.resize(names.size());
     for (auto& value : row) cells.push_back(std::move(value));
   }
-  source.Open(MakeTable(std::move(names), cells));
+  Table table = MakeTable(std::move(names), cells);
+  table.SetSheetName(std::move(sheetName));
+  source.Open(std::move(table));
 }
 
 }  // namespace merrowin::testing

@@ -35,5 +35,28 @@ TEST(XmlText, KeepsCellTextCharacterData) {
   }
 }
 
+TEST(XmlText, HtmlTextAlsoEscapesQuotesAndCarriageReturns) {
+  struct Row {
+    const char* name;
+    std::string text;
+    std::string expected;
+  };
+  const Row rows[] = {
+      {"markup characters", "a&b<c>d", "a&amp;b&lt;c&gt;d"},
+      {"quotes", "say \"hi\" 'x'", "say &quot;hi&quot; &#39;x&#39;"},
+      {"section end", "]]>", "]]&gt;"},
+      {"entity stays literal", "&amp;", "&amp;amp;"},
+      {"carriage return kept as a reference", "a\r\nb", "a&#13;\nb"},
+      {"forbidden control", std::string("a\x01", 2), "a\xEF\xBF\xBD"},
+      {"Chinese unchanged", "北京", "北京"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string out = "prefix:";
+    AppendHtmlText(out, row.text);
+    EXPECT_EQ(out, "prefix:" + row.expected);
+  }
+}
+
 }  // namespace
 }  // namespace merrowin

@@ -38,6 +38,10 @@ while IFS='|' read -r line expected; do
 done <<'CASES'
 merrowin-cli --fi|--field-count --field-width
 merrowin-cli --c|--content-width
+merrowin-cli --f|--field-count --field-width --format
+merrowin-cli --format |classic kmz standard
+merrowin-cli --format=s|standard
+merrowin-cli --format kmz places.xls |maps old.kml
 merrowin-cli --field-width |
 merrowin-cli --icon |maps notes.txt old.kml pin.png places.XLSX places.xls
 merrowin-cli --icon=p|pin.png places.XLSX places.xls

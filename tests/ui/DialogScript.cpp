@@ -58,8 +58,13 @@ int DialogScript::ChooseQueuedFile(QFileDialog& dialog) {
   if (files_.empty()) {
     return QDialog::Rejected;
   }
-  dialog.selectFile(files_.front());
+  const auto [path, nameFilter] = files_.front();
   files_.pop_front();
+  if (!nameFilter.isEmpty()) {
+    dialog.selectNameFilter(nameFilter);
+    emit dialog.filterSelected(nameFilter);  // as choosing it in the dialog's list does
+  }
+  dialog.selectFile(path);
   return QDialog::Accepted;
 }
 

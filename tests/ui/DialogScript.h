@@ -25,8 +25,11 @@ class DialogScript {
   DialogScript(const DialogScript&) = delete;
   DialogScript& operator=(const DialogScript&) = delete;
 
-  // The next file dialog returns this path; without one queued a file dialog is cancelled.
-  void ChooseFile(const QString& path) { files_.push_back(path); }
+  // The next file dialog returns this path, with `nameFilter` chosen when one is given; without
+  // one queued a file dialog is cancelled.
+  void ChooseFile(const QString& path, const QString& nameFilter = {}) {
+    files_.push_back({path, nameFilter});
+  }
   // The next message box is answered with the button of this text; OK/accept otherwise.
   void Press(const QString& buttonText) { presses_.push_back(buttonText); }
 
@@ -48,7 +51,7 @@ class DialogScript {
   int ChooseQueuedFile(class QFileDialog& dialog);
   int PressQueuedButton(QMessageBox& box);
 
-  std::deque<QString> files_;
+  std::deque<std::pair<QString, QString>> files_;  // path, name filter
   std::deque<QString> presses_;
   std::deque<std::function<void(QDialog&)>> drivers_;
   std::vector<ShownMessage> messages_;

@@ -165,7 +165,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(form_->OpenDialog1->selectedNameFilter(), form_->OpenDialog1->nameFilters().front());
     QCOMPARE(form_->OpenDialog1->defaultSuffix(), QStringLiteral("xls"));
     QCOMPARE(form_->OpenDialog1->fileMode(), QFileDialog::AnyFile);
-    QCOMPARE(form_->SaveDialog1->nameFilters(), QStringList({"KML 文件(*.kml)"}));
+    QCOMPARE(form_->SaveDialog1->nameFilters(),
+             QStringList({"KML 文件(*.kml)", "KML 文件，UTF-8 标准格式(*.kml)", "KMZ 文件(*.kmz)"}));
+    QCOMPARE(form_->SaveDialog1->selectedNameFilter(), QStringLiteral("KML 文件(*.kml)"));
     QCOMPARE(form_->SaveDialog1->defaultSuffix(), QStringLiteral("kml"));
     QVERIFY(form_->SaveDialog1->testOption(QFileDialog::DontConfirmOverwrite));
     QCOMPARE(form_->OpenPictureDialog1->nameFilters().value(0),

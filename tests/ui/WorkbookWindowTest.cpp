@@ -71,6 +71,8 @@ class WorkbookWindowTest : public QObject {
   void endToEnd();
   void progressWhileWorkRuns_data();
   void progressWhileWorkRuns();
+  void outputFormFollowsTheDialogEntry_data();
+  void outputFormFollowsTheDialogEntry();
 };
 
 void WorkbookWindowTest::gridEditsReachTheConversion() {
@@ -202,6 +204,45 @@ void WorkbookWindowTest::progressWhileWorkRuns() {
     QVERIFY(seen.dialogSurvivesEscapeAndClose);
   }
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void WorkbookWindowTest::outputFormFollowsTheDialogEntry_data() {
+  QTest::addColumn<QString>("nameFilter");  // empty: the dialog's own choice
+  QTest::addColumn<QString>("chosen");      // the name given to the dialog
+  QTest::addColumn<QString>("typed");       // typed into Edit2 afterwards; empty: none
+  QTest::addColumn<QString>("written");     // the file that must exist afterwards
+  QTest::addColumn<QByteArray>("start");
+  const QString standard = QStringLiteral("KML 文件，UTF-8 标准格式(*.kml)");
+  const QString kmz = QStringLiteral("KMZ 文件(*.kmz)");
+  const QByteArray classicStart("\xFF\xFE<\0k\0m\0l\0", 8);
+  const QByteArray standardStart("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+  const QByteArray zipStart("PK\x03\x04");
+  QTest::addRow("classic preselected") << QString() << "a.kml" << QString() << "a.kml" << classicStart;
+  QTest::addRow("standard entry") << standard << "b.kml" << QString() << "b.kml" << standardStart;
+  QTest::addRow("kmz entry") << kmz << "c.kmz" << QString() << "c.kmz" << zipStart;
+  QTest::addRow("kmz entry adds its suffix") << kmz << "d" << QString() << "d.kmz" << zipStart;
+  QTest::addRow("entry decides over the name") << kmz << "e.kml" << QString() << "e.kml" << zipStart;
+  QTest::addRow("typed .kmz after the dialog") << standard << "f.kml" << "g.kmz" << "g.kmz" << zipStart;
+  QTest::addRow("typed .kml after a kmz entry") << kmz << "h.kmz" << "i.kml" << "i.kml" << classicStart;
+}
+
+void WorkbookWindowTest::outputFormFollowsTheDialogEntry() {
+  QFETCH(QString, nameFilter);
+  QFETCH(QString, chosen);
+  QFETCH(QString, typed);
+  QFETCH(QString, written);
+  QFETCH(QByteArray, start);
+  QTemporaryDir folder;
+  dialogs_->ChooseFile(kFixtures + QStringLiteral("five_columns.xls"));
+  form_->SpeedButton1->click();
+  dialogs_->ChooseFile(folder.filePath(chosen), nameFilter);
+  form_->SpeedButton2->click();
+  if (!typed.isEmpty()) form_->Edit2->setText(folder.filePath(typed));
+  form_->Button1->click();
+  QCOMPARE(dialogs_->MessageTexts(), QStringList({"转换完毕，欢迎使用"}));
+  QFile file(folder.filePath(written));
+  QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+  QCOMPARE(file.read(start.size()), start);
 }
 
 QTEST_MAIN(WorkbookWindowTest)

@@ -77,27 +77,32 @@ TEST(OpenWorkbook, PlacesWithEveryKindOfCell) {
 TEST(OpenWorkbook, Tables) {
   struct Row {
     const char* file;
+    const char* sheet;  // as the workbook spells it
     std::vector<std::string> fields;
     std::vector<std::vector<Value>> records;
   };
   const Row rows[] = {
       {"header_names.xls",
+       "sheet1",
        {"Name", "name_1", "COLUMN1", "NAME_2", "COLUMN2", "Name_1_1", "Straße", "STRASSE_1"},
        {{1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0}}},
-      {"sheet1_upper.xls", {"a", "b"}, {{"x", 1.0}}},
+      {"sheet1_upper.xls", "SHEET1", {"a", "b"}, {{"x", 1.0}}},
       // the table starts at C2: its box, not column A, gives the first field
       {"five_columns.xls",
+       "sheet1",
        {"c1", "c2", "c3", "c4", "c5"},
        {{1.0, 2.0, 3.0, 4.0, 5.0},
         {kEmpty, kEmpty, "mid", kEmpty, kEmpty},
         {6.0, 7.0, 8.0, 9.0, 10.0}}},
       {"blank_row.xls",
+       "sheet1",
        {"名称", "经度", "纬度"},
        {{"甲", 1.5, 2.5}, {kEmpty, kEmpty, kEmpty}, {"乙", 3.5, 4.5}}},
-      {"empty_sheet.xls", {}, {}},
-      {"dates_1904.xls", {"d"}, {{DateTime{1462}}, {DateTime{45366.5}}, {7.0}}},
+      {"empty_sheet.xls", "sheet1", {}, {}},
+      {"dates_1904.xls", "Sheet1", {"d"}, {{DateTime{1462}}, {DateTime{45366.5}}, {7.0}}},
       // BIFF5: code page 936 text in LABEL and STRING records, custom formats
       {"biff5.xls",
+       "Sheet1",
        {"名称", "经度", "日期"},
        {{"北京", 116.4074, DateTime{45366}}, {"上海", Currency{1214700}, kEmpty}}},
   };
@@ -106,6 +111,7 @@ TEST(OpenWorkbook, Tables) {
     MemoryRecordSource source("mainCore");
     OpenWorkbook(source, Fixture(row.file));
     EXPECT_TRUE(source.IsOpen());
+    EXPECT_EQ(source.SheetName(), row.sheet);
     EXPECT_EQ(FieldNames(source), row.fields);
     EXPECT_EQ(Records(source), row.records);
   }
@@ -176,6 +182,7 @@ TEST(OpenWorkbook, Failures) {
     }
     EXPECT_FALSE(source.IsOpen());  // what was open before is closed, nothing half-filled
     EXPECT_EQ(source.FieldCount(), 0);
+    EXPECT_EQ(source.SheetName(), "");
   }
 }
 

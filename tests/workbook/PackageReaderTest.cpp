@@ -117,6 +117,7 @@ TEST(PackageReader, SameSheetSameKmlInEveryFormat) {
     SCOPED_TRACE(file);
     MemoryRecordSource source("mainCore");
     OpenWorkbook(source, Fixture(file));
+    EXPECT_EQ(source.SheetName(), "Sheet1");  // as each program spelled it
     ConversionSettings settings;
     settings.workbookPath = Fixture(file);
     settings.outputPath = temp / (std::string(file) + ".kml");

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "conversion/OutputForms.h"
+
+namespace merrowin {
+
+// The custom icon as a KMZ refers to it.
+struct KmzIcon {
+  std::string href;                // what the shared style points at
+  std::optional<PackedFile> file;  // the local file packed as `href`; none for a link
+};
+
+// The icon address typed for a KMZ written to `outputPath`: a web address (scheme://…) and the
+// empty address stay as they are; anything else names a local file, absolute or beside the
+// output as the classic document expects it, which is packed as files/<name>. Fails with
+// `Cannot find icon file "<full path>".` when that file is not there.
+KmzIcon ResolveKmzIcon(const std::string& iconAddress, const std::string& outputPath);
+
+// The name a packed file gets in the zip: only ASCII letters, digits, "-", "_" and "." are kept,
+// and "icon" goes in front of what is left when that is empty or starts with ".".
+std::string PackedFileName(std::string_view fileName);
+
+}  // namespace merrowin

@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "Tables.h"
+#include "conversion/KmlBuilder.h"
+#include "conversion/MakerSettings.h"
+#include "conversion/StandardKml.h"
+
+namespace merrowin {
+namespace {
+
+using testing::Fill;
+using ::testing::HasSubstr;
+
+const std::string kHome(kHomePage);
+const std::string kPlainCredit = "制作工具开发:<a href=\"" + kHome +
+                                 "\">website:" + std::string(kSiteHost) +
+                                 ",Email:" + std::string(kContactEmail) + "</a>";
+const std::string kIconCredit = "制作工具开发:<a href=\"" + kHome + "\">velmora</a>";
+
+// The whole standard document of `source`, as the conversion joins it.
+std::string StandardDocument(MemoryRecordSource& source, bool customIcon, std::string_view href) {
+  std::string document = StandardDocumentOpening(
+      "places.xls", "Sheet1", customIcon ? std::optional<std::string_view>(href) : std::nullopt);
+  source.MoveFirst();
+  for (int i = 0; i < source.RecordCount(); ++i) {
+    document += BuildStandardPlacemark(
+        source, BuildDescriptionTable(source, 3, 100, 100, TextEscaping::Html), customIcon);
+    source.MoveNext();
+  }
+  return document += StandardDocumentClosing();
+}
+
+TEST(StandardKml, DocumentByteForByte) {
+  MemoryRecordSource source;
+  Fill(source, {"名称", "经度", "纬度"},
+       {{std::string("天安门"), 116.3975, 39.9087}, {std::string("外滩"), 121.4903, 31.2397}});
+  const auto placemark = [](const std::string& name, const std::string& lon, const std::string& lat,
+                            const std::string& credit, const std::string& styleUrl) {
+    return "<Placemark><description><![CDATA[<table width=\"200\" border=\"1\">"
+           "<tr><td width=\"100\">名称</td><td width=\"100\">" +
+           name +
+           "</td></tr>"
+           "<tr><td width=\"100\">经度</td><td width=\"100\">" +
+           lon +
+           "</td></tr>"
+           "<tr><td width=\"100\">纬度</td><td width=\"100\">" +
+           lat + "</td></tr></table>" + credit + "]]></description><name>" + name +
+           "</name><LookAt><longitude>" + lon + "</longitude><latitude>" + lat +
+           "</latitude><range>20000</range><tilt>0</tilt><heading>3</heading></LookAt>" + styleUrl +
+           "<Point><coordinates>" + lon + "," + lat + ",0</coordinates></Point></Placemark>\n";
+  };
+  const std::string head =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<kml xmlns=\"http://www.opengis.net/kml/2.2\"><Document><name>places.xls</name>";
+  const std::string folder = "<Folder><name>Sheet1</name>\n";
+  const std::string tail = "</Folder></Document></kml>\n";
+  const std::string style = "<styleUrl>#velmora</styleUrl>";
+  struct Row {
+    const char* name;
+    bool customIcon;
+    std::string expected;
+  };
+  const Row rows[] = {
+      {"plain", false,
+       head + folder + placemark("天安门", "116.3975", "39.9087", kPlainCredit, "") +
+           placemark("外滩", "121.4903", "31.2397", kPlainCredit, "") + tail},
+      {"one shared style for the custom icon", true,
+       head +
+           "<Style id=\"velmora\"><IconStyle><Icon><href>files/pin.png</href></Icon></IconStyle>"
+           "</Style>" +
+           folder + placemark("天安门", "116.3975", "39.9087", kIconCredit, style) +
+           placemark("外滩", "121.4903", "31.2397", kIconCredit, style) + tail},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(StandardDocument(source, row.customIcon, "files/pin.png"), row.expected);
+  }
+}
+
+TEST(StandardKml, HostileTextStaysTextInsideTheSection) {
+  MemoryRecordSource source;
+  Fill(source, {"<b>\"字段\"</b>", "经度", "纬度"},
+       {{std::string("<script>alert('x')</script> ]]> &amp;\r\n"), 1.0, 2.0}});
+  const std::string placemark = BuildStandardPlacemark(
+      source, BuildDescriptionTable(source, 1, 100, 100, TextEscaping::Html), false);
+  EXPECT_THAT(placemark, HasSubstr("<td width=\"100\">&lt;b&gt;&quot;字段&quot;&lt;/b&gt;</td>"));
+  EXPECT_THAT(placemark,
+              HasSubstr("<td width=\"100\">&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; ]]&gt; "
+                        "&amp;amp;&#13;\n</td>"));
+  // The name is plain XML text: a reader gets the cell back as it was.
+  EXPECT_THAT(
+      placemark,
+      HasSubstr("<name>&lt;script&gt;alert('x')&lt;/script&gt; ]]&gt; &amp;amp;\r\n</name>"));
+  // One section, closed once, by the builder.
+  EXPECT_EQ(placemark.find("]]>"), placemark.rfind("]]>"));
+  EXPECT_THAT(placemark, HasSubstr("</table>" + kPlainCredit + "]]></description>"));
+}
+
+TEST(StandardKml, NamesInTheOpeningAreText) {
+  EXPECT_EQ(StandardDocumentOpening("a&b<1>.xls", "S&<", std::nullopt),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<kml xmlns=\"http://www.opengis.net/kml/2.2\"><Document><name>a&amp;b&lt;1&gt;.xls"
+            "</name><Folder><name>S&amp;&lt;</name>\n");
+  EXPECT_THAT(StandardDocumentOpening("w.xls", "s", "a.png?x=1&y=<2>"),
+              HasSubstr("<href>a.png?x=1&amp;y=&lt;2&gt;</href>"));
+}
+
+}  // namespace
+}  // namespace merrowin
