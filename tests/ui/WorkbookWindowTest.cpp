@@ -1,14 +1,19 @@
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <csignal>
 #include <memory>
 
+#include "../core/Interrupt.h"
 #include "DialogScript.h"
 #include "WindowTestSupport.h"
 #include "ui/RecordGrid.h"
+#include "ui/StartUp.h"
 #include "ui/Unit1.h"
 
 using merrowin::ui::TForm1;
@@ -46,6 +51,7 @@ class WorkbookWindowTest : public QObject {
 
   void gridEditsReachTheConversion();
   void endToEnd();
+  void toldToQuitMidConversion();
 };
 
 void WorkbookWindowTest::gridEditsReachTheConversion() {
@@ -122,6 +128,47 @@ void WorkbookWindowTest::endToEnd() {
   const QString kml = KmlText(bytes);
   QVERIFY(kml.contains(QStringLiteral("<name>故宫</name>")));
   QVERIFY(kml.contains(QStringLiteral("<coordinates>116.3972,39.9163,0</coordinates>")));
+}
+
+void WorkbookWindowTest::toldToQuitMidConversion() {
+  // A workbook large enough that its conversion can be caught under way.
+  QTemporaryDir folder;
+  const QString workbook = folder.filePath(QStringLiteral("large.xls"));
+  QCOMPARE(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                             {QStringLiteral(MERROWIN_SOURCE_DIR "/bench/make_workbook.py"),
+                              workbook, QStringLiteral("8000")}),
+           0);
+  const QString output = folder.filePath(QStringLiteral("out.kml"));
+  const auto temporaryPresent = [&] {
+    return !QDir(folder.path())
+                .entryList({QStringLiteral(".out.kml.*")}, QDir::Files | QDir::Hidden)
+                .isEmpty();
+  };
+  std::optional<int> status;
+  for (int attempt = 0; attempt < 5 && !status; ++attempt) {
+    QFile old(output);
+    QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    old.write("old");
+    old.close();
+    const pid_t child = ::fork();
+    if (child == 0) {
+      // Started as the program starts, then converting from the window.
+      merrowin::ui::PrepareApplication(*qApp);
+      dialogs_->ChooseFile(workbook);
+      form_->SpeedButton1->click();
+      form_->Edit2->setText(output);
+      form_->Button1->click();
+      ::_exit(0);
+    }
+    status = merrowin::testing::InterruptMidConversion(child, SIGTERM, temporaryPresent);
+  }
+  QVERIFY2(status, "every conversion ended before it could be interrupted");
+  QVERIFY(WIFSIGNALED(*status));
+  QCOMPARE(WTERMSIG(*status), SIGTERM);
+  QVERIFY(!temporaryPresent());
+  QFile file(output);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll(), QByteArray("old"));
 }
 
 QTEST_MAIN(WorkbookWindowTest)
