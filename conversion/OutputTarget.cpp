@@ -36,11 +36,11 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-}  // namespace
-
 [[noreturn]] void FailCreate(const std::string& path, int error) {
   throw Failure("Cannot create file \"" + AbsolutePath(path) + "\". " + SystemErrorText(error));
 }
+
+}  // namespace
 
 std::string AbsolutePath(const std::string& path) {
   std::error_code error;

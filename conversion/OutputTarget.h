@@ -39,7 +39,4 @@ class OutputTarget {
 // The path made absolute lexically ("." and ".." resolved, the disk not consulted).
 std::string AbsolutePath(const std::string& path);
 
-// The message of a target that cannot be created, for the system error `error`.
-[[noreturn]] void FailCreate(const std::string& path, int error);
-
 }  // namespace merrowin

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include "conversion/TemporaryFiles.h"
 #include "ui/ErrorBox.h"
 
 namespace merrowin::ui {
@@ -21,6 +22,9 @@ const QStringList kSongSubstitutes = {
 }  // namespace
 
 void PrepareApplication(QApplication& application) {
+  // Told to quit in the middle of a conversion, the window cannot answer (the conversion runs
+  // on its thread), so the signal itself removes the conversion's temporary file.
+  InstallTemporaryFileCleanup();
   // The name, not the display name: Qt would append a display name to every window caption.
   QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
   QGuiApplication::setDesktopFileName(QStringLiteral("merrowin"));

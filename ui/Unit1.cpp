@@ -12,10 +12,12 @@
 #include <QToolButton>
 #include <QUrl>
 #include <algorithm>
+#include <new>
 
 #include "conversion/ConversionCommand.h"
 #include "conversion/IntegerText.h"
 #include "conversion/MakerSettings.h"
+#include "conversion/Messages.h"
 #include "source/LocaleFormats.h"
 #include "ui/ErrorBox.h"
 #include "ui/FileDialogs.h"
@@ -119,9 +121,13 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::OpenChosenWorkbook(const QString& path) {
   Edit1->setText(path);
-  {
+  const std::string workbook = Edit1->text().toStdString();
+  try {
     ProgressDialog progress(this, QStringLiteral("正在读取工作簿…"), progressDelay_);
-    DataSource1->OpenWorkbook(Edit1->text().toStdString(), &progress);
+    DataSource1->OpenWorkbook(workbook, &progress);
+  } catch (const std::bad_alloc&) {
+    // Read to be converted: the same words as when the conversion itself runs out.
+    throw Failure(NotEnoughMemoryMessage(workbook));
   }
   Edit3->setText(QString::fromStdString(IntegerText(DataSource1->columnCount())));
   const std::int32_t shown = ReadInteger(*Edit3);

@@ -7,12 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <thread>
 
+#include "../core/Interrupt.h"
 #include "../core/TempDir.h"
 
 namespace merrowin {
@@ -54,25 +53,8 @@ class CliInterrupt : public ::testing::Test {
     return child;
   }
 
-  // Sends `signal` to `child` while its temporary file exists: the child is stopped once the
-  // temporary is seen and signalled only if the temporary is still there, so the signal surely
-  // arrives mid-conversion. Returns the wait status, or none when the conversion ended before
-  // it could be caught.
   std::optional<int> Interrupt(pid_t child, int signal) {
-    int status = 0;
-    while (::waitpid(child, &status, WNOHANG) == 0) {
-      if (TemporaryPresent()) {
-        ::kill(child, SIGSTOP);
-        if (::waitpid(child, &status, WUNTRACED) != child || !WIFSTOPPED(status)) break;
-        const bool underWay = TemporaryPresent();
-        if (underWay) ::kill(child, signal);
-        ::kill(child, SIGCONT);
-        ::waitpid(child, &status, 0);
-        return underWay ? std::optional(status) : std::nullopt;
-      }
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return std::nullopt;
+    return testing::InterruptMidConversion(child, signal, [this] { return TemporaryPresent(); });
   }
 
   bool TemporaryPresent() const {

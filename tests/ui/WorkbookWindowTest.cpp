@@ -1,16 +1,21 @@
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QProgressDialog>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <csignal>
 #include <memory>
 
+#include "../core/Interrupt.h"
 #include "DialogScript.h"
 #include "WindowTestSupport.h"
 #include "ui/RecordGrid.h"
+#include "ui/StartUp.h"
 #include "ui/Unit1.h"
 
 using merrowin::ui::TForm1;
@@ -73,6 +78,7 @@ class WorkbookWindowTest : public QObject {
   void progressWhileWorkRuns();
   void outputFormFollowsTheDialogEntry_data();
   void outputFormFollowsTheDialogEntry();
+  void toldToQuitMidConversion();
 };
 
 void WorkbookWindowTest::gridEditsReachTheConversion() {
@@ -243,6 +249,47 @@ void WorkbookWindowTest::outputFormFollowsTheDialogEntry() {
   QFile file(folder.filePath(written));
   QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
   QCOMPARE(file.read(start.size()), start);
+}
+
+void WorkbookWindowTest::toldToQuitMidConversion() {
+  // A workbook large enough that its conversion can be caught under way.
+  QTemporaryDir folder;
+  const QString workbook = folder.filePath(QStringLiteral("large.xls"));
+  QCOMPARE(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                             {QStringLiteral(MERROWIN_SOURCE_DIR "/bench/make_workbook.py"),
+                              workbook, QStringLiteral("8000")}),
+           0);
+  const QString output = folder.filePath(QStringLiteral("out.kml"));
+  const auto temporaryPresent = [&] {
+    return !QDir(folder.path())
+                .entryList({QStringLiteral(".out.kml.*")}, QDir::Files | QDir::Hidden)
+                .isEmpty();
+  };
+  std::optional<int> status;
+  for (int attempt = 0; attempt < 5 && !status; ++attempt) {
+    QFile old(output);
+    QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    old.write("old");
+    old.close();
+    const pid_t child = ::fork();
+    if (child == 0) {
+      // Started as the program starts, then converting from the window.
+      merrowin::ui::PrepareApplication(*qApp);
+      dialogs_->ChooseFile(workbook);
+      form_->SpeedButton1->click();
+      form_->Edit2->setText(output);
+      form_->Button1->click();
+      ::_exit(0);
+    }
+    status = merrowin::testing::InterruptMidConversion(child, SIGTERM, temporaryPresent);
+  }
+  QVERIFY2(status, "every conversion ended before it could be interrupted");
+  QVERIFY(WIFSIGNALED(*status));
+  QCOMPARE(WTERMSIG(*status), SIGTERM);
+  QVERIFY(!temporaryPresent());
+  QFile file(output);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll(), QByteArray("old"));
 }
 
 QTEST_MAIN(WorkbookWindowTest)
