@@ -109,6 +109,20 @@ TEST(PackageReader, Failures) {
   }
 }
 
+// A zip cut short has lost its directory, which sits at its end.
+TEST(PackageReader, PackageCutShortIsDamaged) {
+  const testing::TempDir temp;
+  const std::string path = temp / "cut.xlsx";
+  testing::WriteFileBytes(path, testing::ReadFileBytes(Fixture("same_sheet.xlsx")).substr(0, 3000));
+  try {
+    ReadWorkbook(path);
+    ADD_FAILURE() << "opened";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(std::string(failure.what()),
+              "\"" + path + "\" is damaged: its zip directory cannot be read at offset 3000");
+  }
+}
+
 // The same sheet saved by three programs' formats makes the same KML, byte for byte.
 TEST(PackageReader, SameSheetSameKmlInEveryFormat) {
   const testing::TempDir temp;
