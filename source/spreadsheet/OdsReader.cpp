@@ -36,7 +36,7 @@ std::uint64_t RepeatCount(XmlReader& xml, std::string_view attribute) {
 // Reads the rows of the table that is read, one row at a time.
 class TableReader {
  public:
-  explicit TableReader(TableBuilder& table) : table_(table) {}
+  TableReader(TableBuilder& table, const OdsStyles& styles) : table_(table), styles_(styles) {}
 
   // Reads from the table's start element through its end.
   void Read(XmlReader& xml);
@@ -51,6 +51,7 @@ class TableReader {
   };
 
   TableBuilder& table_;
+  const OdsStyles& styles_;
   std::uint64_t row_ = 0, rowRepeat_ = 1, column_ = 0, repeatedCells_ = 0;
   std::vector<RowCell> cells_;
 };
@@ -71,7 +72,7 @@ void TableReader::Read(XmlReader& xml) {
     } else if (element == "table-cell" || element == "covered-table-cell") {
       const std::uint64_t repeat = RepeatCount(xml, "number-columns-repeated");
       // A merged range shows its value in its first cell; the cells it covers stay empty.
-      Value value = ReadOdsCell(xml, element == "table-cell");
+      Value value = ReadOdsCell(xml, element == "table-cell", styles_);
       if (!std::holds_alternative<std::monostate>(value)) {
         if (column_ >= kSheetColumns || repeat > kSheetColumns - column_) {
           xml.Fail("has a cell beyond column 16,384");
@@ -136,6 +137,13 @@ bool IsEncryptedOds(const ZipPackage& package) {
 SheetSearch ReadOds(const ZipPackage& package) {
   const std::unique_ptr<ZipMember> member = package.Member("content.xml");
   if (!member) throw Damaged{"the part content.xml is missing", 0};
+  OdsStyles styles;
+  if (const std::unique_ptr<ZipMember> common = package.Member("styles.xml")) {
+    XmlReader xml(*common);
+    while (xml.Next()) {
+      if (xml.Kind() == Node::Start) styles.Read(xml);
+    }
+  }
   SheetSearch search;
   TableBuilder table;
   table.Reserve(
@@ -145,6 +153,7 @@ SheetSearch ReadOds(const ZipPackage& package) {
   while (xml.Next()) {
     if (xml.Kind() != Node::Start) continue;
     const std::string_view element = xml.LocalName();
+    if (spreadsheetDepth < 0) styles.Read(xml);  // the automatic styles come first
     if (element == "spreadsheet" && spreadsheetDepth < 0) {
       spreadsheetDepth = xml.Depth();
     } else if (element == "table" && xml.Depth() == spreadsheetDepth + 1) {
@@ -154,7 +163,7 @@ SheetSearch ReadOds(const ZipPackage& package) {
         xml.Skip();
         continue;
       }
-      if (!xml.IsEmptyElement()) TableReader(table).Read(xml);
+      if (!xml.IsEmptyElement()) TableReader(table, styles).Read(xml);
       search.table = std::move(table).Build();
       return search;
     }

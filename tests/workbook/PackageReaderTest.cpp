@@ -127,7 +127,10 @@ TEST(PackageReader, PackageCutShortIsDamaged) {
 TEST(PackageReader, SameSheetSameKmlInEveryFormat) {
   const testing::TempDir temp;
   std::vector<std::string> documents;
-  for (const char* file : {"same_sheet.xls", "same_sheet.xlsx", "same_sheet.ods"}) {
+  // LibreOffice's own .ods keeps the amounts as numbers under a "¥" format and the booleans
+  // as FALSE() and TRUE() formulas.
+  for (const char* file :
+       {"same_sheet.xls", "same_sheet.xlsx", "same_sheet.ods", "same_sheet_libreoffice.ods"}) {
     SCOPED_TRACE(file);
     MemoryRecordSource source("mainCore");
     OpenWorkbook(source, Fixture(file));
@@ -140,6 +143,7 @@ TEST(PackageReader, SameSheetSameKmlInEveryFormat) {
   ASSERT_GT(documents[0].size(), 1000u);
   EXPECT_EQ(documents[1], documents[0]);
   EXPECT_EQ(documents[2], documents[0]);
+  EXPECT_EQ(documents[3], documents[0]);
 }
 
 }  // namespace
