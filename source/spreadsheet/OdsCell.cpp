@@ -132,8 +132,10 @@ Value ValueOf(const CellAttributes& cell, std::string paragraphs, const OdsStyle
 
 }  // namespace
 
-Value ReadOdsCell(XmlReader& xml, bool keep, const OdsStyles& styles) {
-  const CellAttributes cell = ReadAttributes(xml);
+Value ReadOdsCell(XmlReader& xml, bool keep, const OdsStyles& styles,
+                  std::string_view columnStyle) {
+  CellAttributes cell = ReadAttributes(xml);
+  if (cell.style.empty()) cell.style = columnStyle;
   std::string paragraphs;
   if (!xml.IsEmptyElement()) paragraphs = ReadParagraphs(xml);
   if (!keep) return std::monostate{};

@@ -43,6 +43,9 @@ class TableReader {
 
  private:
   void EndRow(XmlReader& xml);
+  void AddColumns(XmlReader& xml);
+  // The default cell style of column `column`, for cells that name none.
+  std::string_view ColumnStyle(std::uint64_t column) const;
 
   // A filled cell of the current row, with how many columns it repeats over.
   struct RowCell {
@@ -54,7 +57,31 @@ class TableReader {
   const OdsStyles& styles_;
   std::uint64_t row_ = 0, rowRepeat_ = 1, column_ = 0, repeatedCells_ = 0;
   std::vector<RowCell> cells_;
+  // Columns with a default cell style: the first of a run, the run's end, the style.
+  struct ColumnRun {
+    std::uint64_t first = 0, end = 0;
+    std::string style;
+  };
+  std::vector<ColumnRun> columnStyles_;
+  std::uint64_t columns_ = 0;
 };
+
+void TableReader::AddColumns(XmlReader& xml) {
+  const std::uint64_t repeat = RepeatCount(xml, "number-columns-repeated");
+  const std::uint64_t end = repeat > UINT64_MAX - columns_ ? UINT64_MAX : columns_ + repeat;
+  std::string style = xml.Attribute("default-cell-style-name").value_or("");
+  if (!style.empty()) columnStyles_.push_back({columns_, end, std::move(style)});
+  columns_ = end;
+}
+
+std::string_view TableReader::ColumnStyle(std::uint64_t column) const {
+  // The runs come in column order, so the one that may hold the column is found by halving.
+  const auto after = std::upper_bound(
+      columnStyles_.begin(), columnStyles_.end(), column,
+      [](std::uint64_t wanted, const ColumnRun& run) { return wanted < run.first; });
+  if (after == columnStyles_.begin() || column >= std::prev(after)->end) return {};
+  return std::prev(after)->style;
+}
 
 void TableReader::Read(XmlReader& xml) {
   const int tableDepth = xml.Depth();
@@ -72,7 +99,7 @@ void TableReader::Read(XmlReader& xml) {
     } else if (element == "table-cell" || element == "covered-table-cell") {
       const std::uint64_t repeat = RepeatCount(xml, "number-columns-repeated");
       // A merged range shows its value in its first cell; the cells it covers stay empty.
-      Value value = ReadOdsCell(xml, element == "table-cell", styles_);
+      Value value = ReadOdsCell(xml, element == "table-cell", styles_, ColumnStyle(column_));
       if (!std::holds_alternative<std::monostate>(value)) {
         if (column_ >= kSheetColumns || repeat > kSheetColumns - column_) {
           xml.Fail("has a cell beyond column 16,384");
@@ -80,6 +107,8 @@ void TableReader::Read(XmlReader& xml) {
         cells_.push_back({column_, repeat, std::move(value)});
       }
       column_ = repeat > UINT64_MAX - column_ ? UINT64_MAX : column_ + repeat;
+    } else if (element == "table-column") {
+      AddColumns(xml);
     } else if (element == "table") {
       xml.Skip();  // a table inside a cell is not the sheet's
     }

@@ -55,6 +55,11 @@ TEST(PackageReader, Tables) {
         {Currency{12346}, DateTime{0.25}, kEmpty, kEmpty, kEmpty, kEmpty},
         {Currency{12346}, DateTime{0.25}, kEmpty, kEmpty, kEmpty, kEmpty},
         {Currency{12346}, DateTime{0.25}, kEmpty, kEmpty, kEmpty, kEmpty}}},
+      // numbers typed by number styles: columns' default styles (an amount in euros, a
+      // currency style), a cell's own date style; a percentage style keeps a number
+      {"styles.ods",
+       {"a", "b", "c", "d"},
+       {{Currency{15000}, Currency{25000}, DateTime{45000}, 0.5}}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.file);
@@ -86,10 +91,10 @@ TEST(PackageReader, Failures) {
        "215"},
       // a value after a million repeated empty rows lies beyond the last row
       {"hostile_rows.ods",
-       " is damaged: the part content.xml has a row beyond row 1,048,576 at offset 741"},
+       " is damaged: the part content.xml has a row beyond row 1,048,576 at offset 921"},
       {"hostile_repeats.ods",
        " is damaged: the part content.xml repeats its cells more than 16,777,216 times at offset "
-       "722"},
+       "902"},
       {"encrypted.ods", " is protected by a password"},
       {"word_document.xlsx",
        " is not a spreadsheet that Merrowin reads (.xls, .xlsx, .xlsm, .ods)"},
