@@ -26,8 +26,7 @@ class StringText {
     switch (xml.Kind()) {
       case Node::Start:
         if (xml.IsEmptyElement()) break;
-        if (xml.LocalName() == "rPh")
-          phoneticDepth_ = phoneticDepth_ < 0 ? xml.Depth() : phoneticDepth_;
+        if (xml.LocalName() == "rPh" && phoneticDepth_ < 0) phoneticDepth_ = xml.Depth();
         if (xml.LocalName() == "t" && phoneticDepth_ < 0) inText_ = true;
         break;
       case Node::End:
