@@ -37,15 +37,17 @@ std::string FormatOf(XmlReader& xml) {
 void OdsStyles::Read(XmlReader& xml) {
   const std::string_view element = xml.LocalName();
   if (element == "style") {
-    std::string name, dataStyle;
+    std::string name;
+    CellStyle style;
     bool cellStyle = false;
     xml.ForEachAttribute([&] {
       const std::string_view attribute = xml.LocalName();
       if (attribute == "name") name = xml.Value();
-      if (attribute == "data-style-name") dataStyle = xml.Value();
+      if (attribute == "data-style-name") style.dataStyle = xml.Value();
+      if (attribute == "parent-style-name") style.parent = xml.Value();
       if (attribute == "family") cellStyle = xml.Value() == "table-cell";
     });
-    if (cellStyle && !dataStyle.empty()) dataStyles_[name] = dataStyle;
+    if (cellStyle) cellStyles_[name] = std::move(style);
     return;
   }
   NumberKind kind = NumberKind::Number;
@@ -62,10 +64,19 @@ void OdsStyles::Read(XmlReader& xml) {
 }
 
 NumberKind OdsStyles::KindOf(std::string_view cellStyle) const {
-  const auto dataStyle = dataStyles_.find(cellStyle);
-  if (dataStyle == dataStyles_.end()) return NumberKind::Number;
-  const auto kind = kinds_.find(dataStyle->second);
-  return kind == kinds_.end() ? NumberKind::Number : kind->second;
+  // A style without a number style of its own inherits its parent's; a few steps are plenty,
+  // and a loop of parents ends there too.
+  constexpr int kDeepestInheritance = 8;
+  for (int step = 0; step < kDeepestInheritance; ++step) {
+    const auto style = cellStyles_.find(cellStyle);
+    if (style == cellStyles_.end()) return NumberKind::Number;
+    if (!style->second.dataStyle.empty()) {
+      const auto kind = kinds_.find(style->second.dataStyle);
+      return kind == kinds_.end() ? NumberKind::Number : kind->second;
+    }
+    cellStyle = style->second.parent;
+  }
+  return NumberKind::Number;
 }
 
 }  // namespace merrowin::detail

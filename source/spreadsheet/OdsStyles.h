@@ -22,8 +22,12 @@ class OdsStyles {
   NumberKind KindOf(std::string_view cellStyle) const;
 
  private:
-  std::map<std::string, std::string, std::less<>> dataStyles_;  // cell style → number style
-  std::map<std::string, NumberKind, std::less<>> kinds_;        // number style → kind
+  // A cell style's number style, or else the style it inherits from.
+  struct CellStyle {
+    std::string dataStyle, parent;
+  };
+  std::map<std::string, CellStyle, std::less<>> cellStyles_;
+  std::map<std::string, NumberKind, std::less<>> kinds_;  // number style → kind
 };
 
 }  // namespace merrowin::detail

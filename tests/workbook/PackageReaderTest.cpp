@@ -46,6 +46,8 @@ TEST(PackageReader, Tables) {
       {"no_references.xlsx",
        {"1", "aB", "COLUMN1", "COLUMN2"},
        {{kEmpty, kEmpty, true, "#N/A"}, {DateTime{45351.5}, " x ", kEmpty, kEmpty}}},
+      // neither the cell-style formats nor the conditional formats' number formats count
+      {"style_formats.xlsx", {"n", "m"}, {{45000.0, 1.0}}},
       // repeated header cells, a merged cell and the covered cell under it, text:s, tab,
       // line break and span, an annotation, percentage, a 36-hour time, an error result,
       // FALSE() as a number, a currency amount and a time-of-day date in three repeated rows
@@ -56,10 +58,11 @@ TEST(PackageReader, Tables) {
         {Currency{12346}, DateTime{0.25}, kEmpty, kEmpty, kEmpty, kEmpty},
         {Currency{12346}, DateTime{0.25}, kEmpty, kEmpty, kEmpty, kEmpty}}},
       // numbers typed by number styles: columns' default styles (an amount in euros, a
-      // currency style), a cell's own date style; a percentage style keeps a number
+      // currency style), a cell's own date style; a percentage style keeps a number; a style
+      // whose parent has the currency style
       {"styles.ods",
-       {"a", "b", "c", "d"},
-       {{Currency{15000}, Currency{25000}, DateTime{45000}, 0.5}}},
+       {"a", "b", "c", "d", "e"},
+       {{Currency{15000}, Currency{25000}, DateTime{45000}, 0.5, Currency{70000}}}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.file);
