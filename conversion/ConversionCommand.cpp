@@ -43,11 +43,14 @@ ConversionOptions ReadConversionOptions(const ConversionSettings& settings) {
 }
 
 void BuildConversionDocument(const ConversionOptions& options, RecordSource& source,
-                             const std::function<void(std::string)>& append) {
+                             const std::function<void(std::string)>& append,
+                             Progress* progress) {
   source.MoveFirst();
   const int recordCount = source.RecordCount();
+  ProgressCounter counter(progress, static_cast<std::uint64_t>(recordCount), kProgressRecords);
   std::string piece(DocumentOpening());
   for (int record = 0; record < recordCount; ++record) {
+    counter.At(static_cast<std::uint64_t>(record));
     const std::string table = BuildDescriptionTable(source, options.fieldCount.Value(),
                                                     options.fieldWidth, options.contentWidth);
     piece += BuildPlacemark(source, table, options.iconAddress.has_value(),
@@ -65,7 +68,8 @@ void BuildConversionDocument(const ConversionOptions& options, RecordSource& sou
   append(std::move(piece));
 }
 
-ConversionOutcome RunConversion(const ConversionSettings& settings, RecordSource& source) {
+ConversionOutcome RunConversion(const ConversionSettings& settings, RecordSource& source,
+                                Progress* progress) {
   // The widths are read before the paths are tested: a bad width is reported first.
   const ConversionOptions options = ReadConversionOptions(settings);
   if (PathsMissing(options)) return {ConversionOutcome::Status::PathsMissing};
@@ -75,10 +79,13 @@ ConversionOutcome RunConversion(const ConversionSettings& settings, RecordSource
     // is opened with the first piece: a record that fails does so before, and a target that
     // cannot be created fails before any more is built.
     std::optional<KmlFileWriter> writer;
-    BuildConversionDocument(options, source, [&](std::string piece) {
-      if (!writer) writer.emplace(options.outputPath, source.OpenedFile());
-      writer->Append(std::move(piece));
-    });
+    BuildConversionDocument(
+        options, source,
+        [&](std::string piece) {
+          if (!writer) writer.emplace(options.outputPath, source.OpenedFile());
+          writer->Append(std::move(piece));
+        },
+        progress);
     writer->Commit();
   } catch (const std::bad_alloc&) {
     throw Failure(NotEnoughMemoryMessage(options.workbookPath));

@@ -8,7 +8,8 @@ class QWidget;
 
 namespace merrowin::ui {
 
-// The workbook dialog: "Excel 文件(*.xls)", default suffix xls, the file need not exist.
+// The workbook dialog: all spreadsheet formats preselected, then one filter per format; default
+// suffix xls, the file need not exist.
 QFileDialog* MakeOpenDialog(QWidget* parent);
 
 // The output dialog: "KML 文件(*.kml)", default suffix kml, no question before overwriting.

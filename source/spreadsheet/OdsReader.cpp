@@ -38,8 +38,9 @@ class TableReader {
  public:
   TableReader(TableBuilder& table, const OdsStyles& styles) : table_(table), styles_(styles) {}
 
-  // Reads from the table's start element through its end.
-  void Read(XmlReader& xml);
+  // Reads from the table's start element through its end; `progress` hears the bytes read
+  // at each row's start.
+  void Read(XmlReader& xml, ProgressCounter& progress);
 
  private:
   void EndRow(XmlReader& xml);
@@ -83,7 +84,7 @@ std::string_view TableReader::ColumnStyle(std::uint64_t column) const {
   return std::prev(after)->style;
 }
 
-void TableReader::Read(XmlReader& xml) {
+void TableReader::Read(XmlReader& xml, ProgressCounter& progress) {
   const int tableDepth = xml.Depth();
   while (xml.Next()) {
     const Node kind = xml.Kind();
@@ -92,6 +93,7 @@ void TableReader::Read(XmlReader& xml) {
     if (kind != Node::Start) continue;
     const std::string_view element = xml.LocalName();
     if (element == "table-row") {
+      progress.At(xml.Offset());
       rowRepeat_ = RepeatCount(xml, "number-rows-repeated");
       column_ = 0;
       cells_.clear();
@@ -163,7 +165,7 @@ bool IsEncryptedOds(const ZipPackage& package) {
   return false;
 }
 
-SheetSearch ReadOds(const ZipPackage& package) {
+SheetSearch ReadOds(const ZipPackage& package, Progress* progress) {
   const std::unique_ptr<ZipMember> member = package.Member("content.xml");
   if (!member) throw Damaged{"the part content.xml is missing", 0};
   OdsStyles styles;
@@ -192,7 +194,10 @@ SheetSearch ReadOds(const ZipPackage& package) {
         xml.Skip();
         continue;
       }
-      if (!xml.IsEmptyElement()) TableReader(table, styles).Read(xml);
+      if (!xml.IsEmptyElement()) {
+        ProgressCounter counter(progress, member->Size(), kProgressBytes);
+        TableReader(table, styles).Read(xml, counter);
+      }
       search.table = std::move(table).Build();
       return search;
     }

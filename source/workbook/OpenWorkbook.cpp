@@ -84,15 +84,16 @@ bool HasOle2Signature(std::span<const std::byte> header) {
 // The table of the package's sheet1, whichever kind of workbook the package holds. `package`
 // is null when a file of `size` bytes that starts as a zip has no directory libgsf can read:
 // a zip cut short, most likely.
-Table ReadPackageTable(const ZipPackage* package, const std::string& path, std::uint64_t size) {
+Table ReadPackageTable(const ZipPackage* package, const std::string& path, std::uint64_t size,
+                       Progress* progress) {
   if (package == nullptr) FailDamaged(path, {"its zip directory cannot be read", size});
   SheetSearch search;
   try {
     if (IsOdsPackage(*package)) {
       if (IsEncryptedOds(*package)) Fail(path, " is protected by a password");
-      search = ReadOds(*package);
+      search = ReadOds(*package, progress);
     } else if (const std::optional<std::string> workbook = FindWorkbookPart(*package)) {
-      search = ReadXlsx(*package, *workbook);
+      search = ReadXlsx(*package, *workbook, progress);
     } else {
       Fail(path, std::string(kNotSpreadsheet));
     }
@@ -105,7 +106,8 @@ Table ReadPackageTable(const ZipPackage* package, const std::string& path, std::
 
 }  // namespace
 
-Table ReadBiffStream(std::span<const std::byte> stream, const std::string& path) {
+Table ReadBiffStream(std::span<const std::byte> stream, const std::string& path,
+                     Progress* progress) {
   try {
     const WorkbookGlobals globals = ReadGlobals(stream);
     if (globals.status == GlobalsStatus::NotWorkbook) Fail(path, std::string(kNotSpreadsheet));
@@ -114,7 +116,7 @@ Table ReadBiffStream(std::span<const std::byte> stream, const std::string& path)
     for (const SheetEntry& sheet : globals.worksheets) {
       if (IsSheet1(sheet.name)) {
         TableBuilder table;
-        ReadSheetCells(stream, sheet.offset, globals, table);
+        ReadSheetCells(stream, sheet.offset, globals, table, progress);
         return std::move(table).Build();
       }
       names.push_back(sheet.name);
@@ -130,7 +132,7 @@ namespace {
 // What the container gave: the workbook's table, or the failure that says why not. `header`
 // holds the file's first bytes.
 Table ReadContainerTable(const ContainerStream& container, std::span<const std::byte> header,
-                         const std::string& path) {
+                         const std::string& path, Progress* progress) {
   switch (container.status) {
     case ContainerStatus::Ok:
       break;
@@ -148,21 +150,21 @@ Table ReadContainerTable(const ContainerStream& container, std::span<const std::
     case ContainerStatus::NoBiffStream:
       Fail(path, std::string(kNotSpreadsheet));
   }
-  return ReadBiffStream(container.bytes, path);
+  return ReadBiffStream(container.bytes, path, progress);
 }
 
 }  // namespace
 
 Table ReadWorkbookBytes(std::span<const std::byte> file, const std::string& path) {
   if (HasZipSignature(file)) {
-    return ReadPackageTable(ZipPackage::Open(file).get(), path, file.size());
+    return ReadPackageTable(ZipPackage::Open(file).get(), path, file.size(), nullptr);
   }
-  return ReadContainerTable(ReadWorkbookStream(file), file, path);
+  return ReadContainerTable(ReadWorkbookStream(file), file, path, nullptr);
 }
 
 }  // namespace detail
 
-Table ReadWorkbook(const std::string& path) {
+Table ReadWorkbook(const std::string& path, Progress* progress) {
   using namespace detail;
   const auto cannotOpen = [&path](int error) {
     throw Failure("Cannot open workbook " + Quoted(path) + ": " + SystemErrorText(error));
@@ -191,22 +193,22 @@ Table ReadWorkbook(const std::string& path) {
   ContainerStream container;
   std::optional<Table> table;
   if (HasZipSignature(headerBytes)) {
-    table = ReadPackageTable(ZipPackage::Open(file.get(), path).get(), path, size);
+    table = ReadPackageTable(ZipPackage::Open(file.get(), path).get(), path, size, progress);
   } else {
     if (HasOle2Signature(headerBytes) && size <= kLargestWorkbook) {
       container = ReadWorkbookStream(file.get(), path, size);
     }
-    table = ReadContainerTable(container, headerBytes, path);
+    table = ReadContainerTable(container, headerBytes, path, progress);
   }
   table->SetFile(FileIdentity{static_cast<std::uint64_t>(info.st_dev),
                               static_cast<std::uint64_t>(info.st_ino)});
   return std::move(*table);
 }
 
-void OpenWorkbook(MemoryRecordSource& source, const std::string& path) {
+void OpenWorkbook(MemoryRecordSource& source, const std::string& path, Progress* progress) {
   // Closed first, so that a failure leaves the source closed rather than half-filled.
   source.Close();
-  source.Open(ReadWorkbook(path));
+  source.Open(ReadWorkbook(path, progress));
 }
 
 }  // namespace merrowin

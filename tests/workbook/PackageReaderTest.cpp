@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../core/RecordedProgress.h"
 #include "../core/TempDir.h"
 #include "conversion/ConversionCommand.h"
 #include "source/Failure.h"
@@ -113,6 +115,32 @@ TEST(PackageReader, Failures) {
       ADD_FAILURE() << "opened";
     } catch (const Failure& failure) {
       EXPECT_EQ(std::string(failure.what()), "\"" + path + "\"" + row.message);
+    }
+  }
+}
+
+// Progress hears the bytes of the sheet's part: at once, then as the rows come past each step.
+TEST(PackageReader, ProgressHearsTheSheetPartsBytes) {
+  const std::string big = std::string(MERROWIN_SOURCE_DIR) +
+                          "/../shared/xlsx-corpus/exceldatareader__Test10x10000.xlsx";
+  struct Row {
+    std::string path;
+    std::size_t atLeast;  // reports
+  };
+  const Row rows[] = {{Fixture("same_sheet_libreoffice.ods"), 1}, {big, 4}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.path);
+    if (!std::filesystem::exists(row.path)) continue;  // the shared folder is optional
+    testing::RecordedProgress progress;
+    ReadWorkbook(row.path, &progress);
+    ASSERT_GE(progress.reports.size(), row.atLeast);
+    EXPECT_EQ(progress.reports.front().first, 0u);
+    const std::uint64_t total = progress.reports.front().second;
+    EXPECT_GT(total, 1000u);
+    for (std::size_t i = 1; i < progress.reports.size(); ++i) {
+      EXPECT_EQ(progress.reports[i].second, total);
+      EXPECT_GE(progress.reports[i].first, progress.reports[i - 1].first + kProgressBytes);
+      EXPECT_LE(progress.reports[i].first, total);
     }
   }
 }
