@@ -18,7 +18,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace merrowin::detail;
-  const std::unique_ptr<ZipPackage> package = ZipPackage::Open(std::as_bytes(std::span(data, size)));
+  const std::unique_ptr<ZipPackage> package =
+      ZipPackage::Open(std::as_bytes(std::span(data, size)));
   if (!package) return 0;
   try {
 #ifdef MERROWIN_FUZZ_ODS

@@ -18,7 +18,7 @@ constexpr std::uint32_t kMostSpaces = 65'536;
 // The attributes of a cell that say what it holds.
 struct CellAttributes {
   std::string type;  // office:value-type
-  std::string value, date, time, boolean, text, formula;
+  std::string value, date, time, boolean, text, formula, style;
   bool error = false;    // LibreOffice marks an error result with calcext:value-type
   bool hasText = false;  // office:string-value is given
 };
@@ -46,6 +46,8 @@ CellAttributes ReadAttributes(XmlReader& xml) {
       cell.hasText = true;
     } else if (name == "formula") {
       cell.formula = xml.Value();
+    } else if (name == "style-name") {
+      cell.style = xml.Value();
     }
   });
   return cell;
@@ -104,14 +106,15 @@ Value NumberOf(const std::string& text, NumberKind kind) {
   return NumberValue(*number, kind, 0);
 }
 
-Value ValueOf(const CellAttributes& cell, std::string paragraphs) {
+Value ValueOf(const CellAttributes& cell, std::string paragraphs, const OdsStyles& styles) {
   if (cell.error) return paragraphs;
-  if (cell.type == "float" || cell.type == "percentage") {
+  if (cell.type == "float") {
     // LibreOffice keeps TRUE() and FALSE() as numbers with a boolean format.
     if (IsFormula(cell.formula, "=TRUE()")) return true;
     if (IsFormula(cell.formula, "=FALSE()")) return false;
-    return NumberOf(cell.value, NumberKind::Number);
+    return NumberOf(cell.value, styles.KindOf(cell.style));
   }
+  if (cell.type == "percentage") return NumberOf(cell.value, NumberKind::Number);
   if (cell.type == "currency") return NumberOf(cell.value, NumberKind::Currency);
   if (cell.type == "date") {
     const std::optional<double> days = ParseIsoDateTime(cell.date);
@@ -129,12 +132,14 @@ Value ValueOf(const CellAttributes& cell, std::string paragraphs) {
 
 }  // namespace
 
-Value ReadOdsCell(XmlReader& xml, bool keep) {
-  const CellAttributes cell = ReadAttributes(xml);
+Value ReadOdsCell(XmlReader& xml, bool keep, const OdsStyles& styles,
+                  std::string_view columnStyle) {
+  CellAttributes cell = ReadAttributes(xml);
+  if (cell.style.empty()) cell.style = columnStyle;
   std::string paragraphs;
   if (!xml.IsEmptyElement()) paragraphs = ReadParagraphs(xml);
   if (!keep) return std::monostate{};
-  Value value = ValueOf(cell, std::move(paragraphs));
+  Value value = ValueOf(cell, std::move(paragraphs), styles);
   if (const auto* text = std::get_if<std::string>(&value); text != nullptr && text->empty()) {
     return std::monostate{};
   }

@@ -36,13 +36,17 @@ std::uint64_t RepeatCount(XmlReader& xml, std::string_view attribute) {
 // Reads the rows of the table that is read, one row at a time.
 class TableReader {
  public:
-  explicit TableReader(TableBuilder& table) : table_(table) {}
+  TableReader(TableBuilder& table, const OdsStyles& styles) : table_(table), styles_(styles) {}
 
-  // Reads from the table's start element through its end.
-  void Read(XmlReader& xml);
+  // Reads from the table's start element through its end; `progress` hears the bytes read
+  // at each row's start.
+  void Read(XmlReader& xml, ProgressCounter& progress);
 
  private:
   void EndRow(XmlReader& xml);
+  void AddColumns(XmlReader& xml);
+  // The default cell style of column `column`, for cells that name none.
+  std::string_view ColumnStyle(std::uint64_t column) const;
 
   // A filled cell of the current row, with how many columns it repeats over.
   struct RowCell {
@@ -51,11 +55,36 @@ class TableReader {
   };
 
   TableBuilder& table_;
+  const OdsStyles& styles_;
   std::uint64_t row_ = 0, rowRepeat_ = 1, column_ = 0, repeatedCells_ = 0;
   std::vector<RowCell> cells_;
+  // Columns with a default cell style: the first of a run, the run's end, the style.
+  struct ColumnRun {
+    std::uint64_t first = 0, end = 0;
+    std::string style;
+  };
+  std::vector<ColumnRun> columnStyles_;
+  std::uint64_t columns_ = 0;
 };
 
-void TableReader::Read(XmlReader& xml) {
+void TableReader::AddColumns(XmlReader& xml) {
+  const std::uint64_t repeat = RepeatCount(xml, "number-columns-repeated");
+  const std::uint64_t end = repeat > UINT64_MAX - columns_ ? UINT64_MAX : columns_ + repeat;
+  std::string style = xml.Attribute("default-cell-style-name").value_or("");
+  if (!style.empty()) columnStyles_.push_back({columns_, end, std::move(style)});
+  columns_ = end;
+}
+
+std::string_view TableReader::ColumnStyle(std::uint64_t column) const {
+  // The runs come in column order, so the one that may hold the column is found by halving.
+  const auto after = std::upper_bound(
+      columnStyles_.begin(), columnStyles_.end(), column,
+      [](std::uint64_t wanted, const ColumnRun& run) { return wanted < run.first; });
+  if (after == columnStyles_.begin() || column >= std::prev(after)->end) return {};
+  return std::prev(after)->style;
+}
+
+void TableReader::Read(XmlReader& xml, ProgressCounter& progress) {
   const int tableDepth = xml.Depth();
   while (xml.Next()) {
     const Node kind = xml.Kind();
@@ -64,6 +93,7 @@ void TableReader::Read(XmlReader& xml) {
     if (kind != Node::Start) continue;
     const std::string_view element = xml.LocalName();
     if (element == "table-row") {
+      progress.At(xml.Offset());
       rowRepeat_ = RepeatCount(xml, "number-rows-repeated");
       column_ = 0;
       cells_.clear();
@@ -71,7 +101,7 @@ void TableReader::Read(XmlReader& xml) {
     } else if (element == "table-cell" || element == "covered-table-cell") {
       const std::uint64_t repeat = RepeatCount(xml, "number-columns-repeated");
       // A merged range shows its value in its first cell; the cells it covers stay empty.
-      Value value = ReadOdsCell(xml, element == "table-cell");
+      Value value = ReadOdsCell(xml, element == "table-cell", styles_, ColumnStyle(column_));
       if (!std::holds_alternative<std::monostate>(value)) {
         if (column_ >= kSheetColumns || repeat > kSheetColumns - column_) {
           xml.Fail("has a cell beyond column 16,384");
@@ -79,6 +109,8 @@ void TableReader::Read(XmlReader& xml) {
         cells_.push_back({column_, repeat, std::move(value)});
       }
       column_ = repeat > UINT64_MAX - column_ ? UINT64_MAX : column_ + repeat;
+    } else if (element == "table-column") {
+      AddColumns(xml);
     } else if (element == "table") {
       xml.Skip();  // a table inside a cell is not the sheet's
     }
@@ -133,9 +165,16 @@ bool IsEncryptedOds(const ZipPackage& package) {
   return false;
 }
 
-SheetSearch ReadOds(const ZipPackage& package) {
+SheetSearch ReadOds(const ZipPackage& package, Progress* progress) {
   const std::unique_ptr<ZipMember> member = package.Member("content.xml");
   if (!member) throw Damaged{"the part content.xml is missing", 0};
+  OdsStyles styles;
+  if (const std::unique_ptr<ZipMember> common = package.Member("styles.xml")) {
+    XmlReader xml(*common);
+    while (xml.Next()) {
+      if (xml.Kind() == Node::Start) styles.Read(xml);
+    }
+  }
   SheetSearch search;
   TableBuilder table;
   table.Reserve(
@@ -145,6 +184,7 @@ SheetSearch ReadOds(const ZipPackage& package) {
   while (xml.Next()) {
     if (xml.Kind() != Node::Start) continue;
     const std::string_view element = xml.LocalName();
+    if (spreadsheetDepth < 0) styles.Read(xml);  // the automatic styles come first
     if (element == "spreadsheet" && spreadsheetDepth < 0) {
       spreadsheetDepth = xml.Depth();
     } else if (element == "table" && xml.Depth() == spreadsheetDepth + 1) {
@@ -154,7 +194,10 @@ SheetSearch ReadOds(const ZipPackage& package) {
         xml.Skip();
         continue;
       }
-      if (!xml.IsEmptyElement()) TableReader(table).Read(xml);
+      if (!xml.IsEmptyElement()) {
+        ProgressCounter counter(progress, member->Size(), kProgressBytes);
+        TableReader(table, styles).Read(xml, counter);
+      }
       search.table = std::move(table).Build();
       search.table->SetSheetName(std::move(name));
       return search;

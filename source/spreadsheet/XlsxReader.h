@@ -1,12 +1,15 @@
 #pragma once
 
+#include "source/Progress.h"
 #include "source/package/ZipPackage.h"
 #include "source/spreadsheet/SheetSearch.h"
 
 namespace merrowin::detail {
 
 // Reads the worksheet named sheet1 of an .xlsx or .xlsm package whose workbook part is
-// `workbookPart` (see FindWorkbookPart). Throws Damaged.
-SheetSearch ReadXlsx(const ZipPackage& package, const std::string& workbookPart);
+// `workbookPart` (see FindWorkbookPart). `progress`, when given, hears how many bytes of the
+// worksheet's part are read. Throws Damaged.
+SheetSearch ReadXlsx(const ZipPackage& package, const std::string& workbookPart,
+                     Progress* progress = nullptr);
 
 }  // namespace merrowin::detail

@@ -77,14 +77,19 @@ std::vector<NumberKind> ReadStyles(const ZipPackage& package, const std::string&
   std::map<std::uint32_t, NumberKind> declared;
   std::vector<std::uint32_t> xfFormats;
   XmlReader xml(*member);
-  int cellXfsDepth = -1;  // depth of the open cellXfs element, when one is open
+  // Depth of the open cellXfs and numFmts elements: the differential formats of conditional
+  // formatting have cell formats and number formats of their own, which are not these.
+  int cellXfsDepth = -1, numFmtsDepth = -1;
   while (xml.Next()) {
     if (xml.Kind() == XmlReader::Node::End && xml.LocalName() == "cellXfs") cellXfsDepth = -1;
+    if (xml.Kind() == XmlReader::Node::End && xml.LocalName() == "numFmts") numFmtsDepth = -1;
     if (xml.Kind() != XmlReader::Node::Start) continue;
     const std::string_view element = xml.LocalName();
     if (element == "cellXfs" && !xml.IsEmptyElement()) {
       cellXfsDepth = xml.Depth();
-    } else if (element == "numFmt") {
+    } else if (element == "numFmts" && !xml.IsEmptyElement()) {
+      numFmtsDepth = xml.Depth();
+    } else if (element == "numFmt" && numFmtsDepth >= 0 && xml.Depth() == numFmtsDepth + 1) {
       const std::optional<double> id = ParseNumber(xml.Attribute("numFmtId").value_or(""));
       const std::optional<std::string> code = xml.Attribute("formatCode");
       if (id && *id >= 0 && *id <= 0xFFFFFFFF && code) {

@@ -55,9 +55,13 @@ bool IsOlderExcel(std::span<const std::byte> file) {
   return type == kBof2 || type == kBof3 || type == kBof4 || (type == rec::Bof && version < kBiff5);
 }
 
-// Local file header, end of an empty directory, or a spanned archive: all start with "PK".
+// A zip starts with a local file header, the end of an empty directory or a spanning marker.
 bool HasZipSignature(std::span<const std::byte> header) {
-  return header.size() >= 4 && header[0] == std::byte{'P'} && header[1] == std::byte{'K'};
+  if (header.size() < 4 || header[0] != std::byte{'P'} || header[1] != std::byte{'K'}) {
+    return false;
+  }
+  const auto third = std::to_integer<int>(header[2]), fourth = std::to_integer<int>(header[3]);
+  return (third == 3 && fourth == 4) || (third == 5 && fourth == 6) || (third == 7 && fourth == 8);
 }
 
 bool HasOle2Signature(std::span<const std::byte> header) {
@@ -77,16 +81,19 @@ bool HasOle2Signature(std::span<const std::byte> header) {
   Fail(path, " has no worksheet named sheet1 (" + list + ")");
 }
 
-// The table of the package's sheet1, whichever kind of workbook the package holds.
-Table ReadPackageTable(const ZipPackage* package, const std::string& path) {
-  if (package == nullptr) Fail(path, std::string(kNotSpreadsheet));
+// The table of the package's sheet1, whichever kind of workbook the package holds. `package`
+// is null when a file of `size` bytes that starts as a zip has no directory libgsf can read:
+// a zip cut short, most likely.
+Table ReadPackageTable(const ZipPackage* package, const std::string& path, std::uint64_t size,
+                       Progress* progress) {
+  if (package == nullptr) FailDamaged(path, {"its zip directory cannot be read", size});
   SheetSearch search;
   try {
     if (IsOdsPackage(*package)) {
       if (IsEncryptedOds(*package)) Fail(path, " is protected by a password");
-      search = ReadOds(*package);
+      search = ReadOds(*package, progress);
     } else if (const std::optional<std::string> workbook = FindWorkbookPart(*package)) {
-      search = ReadXlsx(*package, *workbook);
+      search = ReadXlsx(*package, *workbook, progress);
     } else {
       Fail(path, std::string(kNotSpreadsheet));
     }
@@ -151,7 +158,9 @@ Table ReadContainerTable(const ContainerStream& container, std::span<const std::
 }  // namespace
 
 Table ReadWorkbookBytes(std::span<const std::byte> file, const std::string& path) {
-  if (HasZipSignature(file)) return ReadPackageTable(ZipPackage::Open(file).get(), path);
+  if (HasZipSignature(file)) {
+    return ReadPackageTable(ZipPackage::Open(file).get(), path, file.size(), nullptr);
+  }
   return ReadContainerTable(ReadWorkbookStream(file), file, path, nullptr);
 }
 
@@ -186,7 +195,7 @@ Table ReadWorkbook(const std::string& path, Progress* progress) {
   ContainerStream container;
   std::optional<Table> table;
   if (HasZipSignature(headerBytes)) {
-    table = ReadPackageTable(ZipPackage::Open(file.get(), path).get(), path);
+    table = ReadPackageTable(ZipPackage::Open(file.get(), path).get(), path, size, progress);
   } else {
     if (HasOle2Signature(headerBytes) && size <= kLargestWorkbook) {
       container = ReadWorkbookStream(file.get(), path, size);

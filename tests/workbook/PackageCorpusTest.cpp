@@ -82,8 +82,9 @@ const std::map<std::string, Outcome>& Expected() {
       {"poi__TwoSheetsOneHidden.xlsx", {"1x0", {}, {"Sheet1A1"}}},
       // cached error results read as their text
       {"poi__bug67784.xlsx", {"2x8", {{0, 0, true}, {1, 0, "#DIV/0!"}, {2, 0, "#VALUE!"}}}},
+      // a local header for [Content_Types].xml, and no directory
       {"poi__clusterfuzz-testcase-minimized-XLSX2CSVFuzzer-5636439151607808.xlsx",
-       {kNotSpreadsheet}},
+       {" is damaged: its zip directory cannot be read at offset 372"}},
       {"poi__reordered_sheets.xlsx", {"0x0"}},
       {"poi__stress020.xlsx", {"14x43", {{1, 1, "单位"}, {1, 2, "1月"}}}},
       {"poi__xlmmacro.xlsm", {"0x0"}},

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../core/RecordedProgress.h"
 #include "../core/TempDir.h"
 #include "conversion/ConversionCommand.h"
 #include "source/Failure.h"
@@ -46,6 +48,8 @@ TEST(PackageReader, Tables) {
       {"no_references.xlsx",
        {"1", "aB", "COLUMN1", "COLUMN2"},
        {{kEmpty, kEmpty, true, "#N/A"}, {DateTime{45351.5}, " x ", kEmpty, kEmpty}}},
+      // neither the cell-style formats nor the conditional formats' number formats count
+      {"style_formats.xlsx", {"n", "m"}, {{45000.0, 1.0}}},
       // repeated header cells, a merged cell and the covered cell under it, text:s, tab,
       // line break and span, an annotation, percentage, a 36-hour time, an error result,
       // FALSE() as a number, a currency amount and a time-of-day date in three repeated rows
@@ -55,6 +59,12 @@ TEST(PackageReader, Tables) {
         {Currency{12346}, DateTime{0.25}, kEmpty, kEmpty, kEmpty, kEmpty},
         {Currency{12346}, DateTime{0.25}, kEmpty, kEmpty, kEmpty, kEmpty},
         {Currency{12346}, DateTime{0.25}, kEmpty, kEmpty, kEmpty, kEmpty}}},
+      // numbers typed by number styles: columns' default styles (an amount in euros, a
+      // currency style), a cell's own date style; a percentage style keeps a number; a style
+      // whose parent has the currency style
+      {"styles.ods",
+       {"a", "b", "c", "d", "e"},
+       {{Currency{15000}, Currency{25000}, DateTime{45000}, 0.5, Currency{70000}}}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.file);
@@ -86,10 +96,10 @@ TEST(PackageReader, Failures) {
        "215"},
       // a value after a million repeated empty rows lies beyond the last row
       {"hostile_rows.ods",
-       " is damaged: the part content.xml has a row beyond row 1,048,576 at offset 741"},
+       " is damaged: the part content.xml has a row beyond row 1,048,576 at offset 921"},
       {"hostile_repeats.ods",
        " is damaged: the part content.xml repeats its cells more than 16,777,216 times at offset "
-       "722"},
+       "902"},
       {"encrypted.ods", " is protected by a password"},
       {"word_document.xlsx",
        " is not a spreadsheet that Merrowin reads (.xls, .xlsx, .xlsm, .ods)"},
@@ -109,11 +119,54 @@ TEST(PackageReader, Failures) {
   }
 }
 
+// Progress hears the bytes of the sheet's part: at once, then as the rows come past each step.
+TEST(PackageReader, ProgressHearsTheSheetPartsBytes) {
+  const std::string big = std::string(MERROWIN_SOURCE_DIR) +
+                          "/../shared/xlsx-corpus/exceldatareader__Test10x10000.xlsx";
+  struct Row {
+    std::string path;
+    std::size_t atLeast;  // reports
+  };
+  const Row rows[] = {{Fixture("same_sheet_libreoffice.ods"), 1}, {big, 4}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.path);
+    if (!std::filesystem::exists(row.path)) continue;  // the shared folder is optional
+    testing::RecordedProgress progress;
+    ReadWorkbook(row.path, &progress);
+    ASSERT_GE(progress.reports.size(), row.atLeast);
+    EXPECT_EQ(progress.reports.front().first, 0u);
+    const std::uint64_t total = progress.reports.front().second;
+    EXPECT_GT(total, 1000u);
+    for (std::size_t i = 1; i < progress.reports.size(); ++i) {
+      EXPECT_EQ(progress.reports[i].second, total);
+      EXPECT_GE(progress.reports[i].first, progress.reports[i - 1].first + kProgressBytes);
+      EXPECT_LE(progress.reports[i].first, total);
+    }
+  }
+}
+
+// A zip cut short has lost its directory, which sits at its end.
+TEST(PackageReader, PackageCutShortIsDamaged) {
+  const testing::TempDir temp;
+  const std::string path = temp / "cut.xlsx";
+  testing::WriteFileBytes(path, testing::ReadFileBytes(Fixture("same_sheet.xlsx")).substr(0, 3000));
+  try {
+    ReadWorkbook(path);
+    ADD_FAILURE() << "opened";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(std::string(failure.what()),
+              "\"" + path + "\" is damaged: its zip directory cannot be read at offset 3000");
+  }
+}
+
 // The same sheet saved by three programs' formats makes the same KML, byte for byte.
 TEST(PackageReader, SameSheetSameKmlInEveryFormat) {
   const testing::TempDir temp;
   std::vector<std::string> documents;
-  for (const char* file : {"same_sheet.xls", "same_sheet.xlsx", "same_sheet.ods"}) {
+  // LibreOffice's own .ods keeps the amounts as numbers under a "¥" format and the booleans
+  // as FALSE() and TRUE() formulas.
+  for (const char* file :
+       {"same_sheet.xls", "same_sheet.xlsx", "same_sheet.ods", "same_sheet_libreoffice.ods"}) {
     SCOPED_TRACE(file);
     MemoryRecordSource source("mainCore");
     OpenWorkbook(source, Fixture(file));
@@ -127,6 +180,7 @@ TEST(PackageReader, SameSheetSameKmlInEveryFormat) {
   ASSERT_GT(documents[0].size(), 1000u);
   EXPECT_EQ(documents[1], documents[0]);
   EXPECT_EQ(documents[2], documents[0]);
+  EXPECT_EQ(documents[3], documents[0]);
 }
 
 }  // namespace
