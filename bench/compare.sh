@@ -217,7 +217,7 @@ before every run. Peak memory is the largest maximum resident set size of the ro
   (first row forced as field names); UTF-8 output, not flushed.
   Both outputs are checked to hold one placemark per record.
 - **Workbooks**: \`bench/make_workbook.py\`, the same cells in every format: .xls by xlwt,
-  .xlsx by XlsxWriter (texts in the shared strings), .ods by LibreOffice from that .xlsx.
+  .xlsx by XlsxWriter (texts in the shared strings), .ods by LibreOffice from the .xls.
 - **I/O floor**: \`cat WORKBOOK >/dev/null\`, then \`dd bs=64K conv=fsync\` of as many bytes as
   merrowin's KML.
 
