@@ -1,5 +1,6 @@
 #include "ui/RecordTableModel.h"
 
+#include <QScopedValueRollback>
 #include <charconv>
 #include <variant>
 
@@ -105,7 +106,7 @@ QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, 
   if (source_.AppendPending()) {
     return kAppendedMark;
   }
-  return source_.Editing() ? kEditingMark : kCurrentMark;
+  return source_.Editing() || cellEditorOpen_ ? kEditingMark : kCurrentMark;
 }
 
 void RecordTableModel::OpenWorkbook(const std::string& path, Progress* progress) {
@@ -121,7 +122,7 @@ void RecordTableModel::OpenWorkbook(const std::string& path, Progress* progress)
 }
 
 void RecordTableModel::MoveCursor(int row) {
-  if (row == source_.CurrentRecord()) {
+  if (removingRows_ || row == source_.CurrentRecord()) {
     return;
   }
   const int previous = source_.CurrentRecord();
@@ -153,6 +154,7 @@ void RecordTableModel::DeleteCurrentRow() {
     RemoveUntouchedAppend();
     return;
   }
+  const QScopedValueRollback removing(removingRows_, true);
   beginRemoveRows({}, row, row);
   source_.DeleteRecord();
   endRemoveRows();
@@ -182,8 +184,20 @@ void RecordTableModel::CursorMoved() {
   }
 }
 
+QStringList RecordTableModel::IndicatorMarks() {
+  return {kCurrentMark, kEditingMark, kAppendedMark};
+}
+
+void RecordTableModel::SetCellEditorOpen(bool open) {
+  if (open != cellEditorOpen_) {
+    cellEditorOpen_ = open;
+    IndicatorChanged();
+  }
+}
+
 void RecordTableModel::RemoveUntouchedAppend() {
   const int row = rowCount() - 1;
+  const QScopedValueRollback removing(removingRows_, true);
   beginRemoveRows({}, row, row);
   source_.Cancel();
   endRemoveRows();
