@@ -76,11 +76,13 @@ generate() {
 }
 
 # Times merrowin-cli, ogr2ogr and the I/O floor on workbook $2 of $1 records, $3 rounds; a
-# fourth argument "without-ogr2ogr" leaves GDAL out. Sets m, o, f (median µs), mRss, oRss
-# (KiB), size and theirSize (bytes of the two KML files).
+# fourth argument "without-ogr2ogr" leaves GDAL out, "ogr2ogr-may-stop" accepts fewer
+# placemarks from it (GDAL 3.6's ODS driver gives up on LibreOffice's repeated cells). Sets
+# m, o, f (median µs), mRss, oRss (KiB), size and theirSize (bytes of the two KML files) and
+# theirCount (ogr2ogr's placemarks).
 compare() {
   local records=$1 workbook=$2 count=$3 gdal=${4:-with-ogr2ogr}
-  local name vrt ours theirs filler ourCount theirCount
+  local name vrt ours theirs filler ourCount
   name=$(basename "$workbook")
   vrt=$work/${name%.*}-${name##*.}.vrt
   cat >"$vrt" <<EOF
@@ -104,11 +106,11 @@ EOF
   size=$(stat -c %s "$ours")
   ourCount=$(placemarks_utf16 "$ours")
   theirCount=$records
-  if [[ $gdal == with-ogr2ogr ]]; then
-    ogr2ogr -f KML -dsco NameField=名称 "$theirs" "$vrt" 2>/dev/null
+  if [[ $gdal != without-ogr2ogr ]]; then
+    ogr2ogr -f KML -dsco NameField=名称 "$theirs" "$vrt" 2>/dev/null || true
     theirCount=$(placemarks_utf8 "$theirs")
   fi
-  if [[ $ourCount != "$records" || $theirCount != "$records" ]]; then
+  if [[ $ourCount != "$records" || ($theirCount != "$records" && $gdal != ogr2ogr-may-stop) ]]; then
     echo "compare.sh: placemarks of $name: merrowin $ourCount, ogr2ogr $theirCount, wanted $records" >&2
     exit 1
   fi
@@ -117,7 +119,7 @@ EOF
   for ((round = 1; round <= count; ++round)); do
     echo "  $name, round $round/$count"
     measure "$cli" "$workbook" "$ours" >>"$work/m.txt"
-    if [[ $gdal == with-ogr2ogr ]]; then
+    if [[ $gdal != without-ogr2ogr ]]; then
       rm -f "$theirs"
       measure ogr2ogr -f KML -dsco NameField=名称 "$theirs" "$vrt" >>"$work/o.txt"
     fi
@@ -160,13 +162,14 @@ xlsMicroseconds=0
 for suffix in xls xlsx ods; do
   workbook=$work/places-65535.$suffix
   generate 65535 "$workbook"
-  compare 65535 "$workbook" "$rounds"
+  compare 65535 "$workbook" "$rounds" ogr2ogr-may-stop
   [[ $suffix != xls ]] || xlsMicroseconds=$m
   formats_md+=$(awk -v n=".$suffix" -v b="$(stat -c %s "$workbook")" -v m="$m" -v o="$o" \
-    -v x="$xlsMicroseconds" -v mr="$mRss" -v orr="$oRss" -v s="$size" -v ts="$theirSize" 'BEGIN {
-      printf "| %s | %.1f | %.3f | %.3f | %.1f× | %.2f× | %.1f | %.1f | %.1f | %.2f | %.1f |\n",
+    -v x="$xlsMicroseconds" -v mr="$mRss" -v orr="$oRss" -v s="$size" -v ts="$theirSize" \
+    -v tc="$theirCount" 'BEGIN {
+      printf "| %s | %.1f | %.3f | %.3f | %.1f× | %.2f× | %.1f | %.1f | %.1f | %.2f | %.1f | %d |\n",
         n, b / 1048576, m / 1e6, o / 1e6, o / m, m / x, mr / 1024, orr / 1024, s / 1048576,
-        mr * 1024 / s, ts / 1048576 }')$'\n'
+        mr * 1024 / s, ts / 1048576, tc }')$'\n'
 done
 
 # A full sheet: as many records as .xlsx holds under its header row.
@@ -251,7 +254,7 @@ before every run. Peak memory is the largest maximum resident set size of the ro
   (first row forced as field names); UTF-8 output, not flushed.
   Both outputs are checked to hold one placemark per record.
 - **Workbooks**: \`bench/make_workbook.py\`, the same cells in every format: .xls by xlwt,
-  .xlsx by XlsxWriter (texts in the shared strings), .ods by LibreOffice from that .xlsx.
+  .xlsx by XlsxWriter (texts in the shared strings), .ods by LibreOffice from the .xls.
 - **I/O floor**: \`cat WORKBOOK >/dev/null\`, then \`dd bs=64K conv=fsync\` of as many bytes as
   merrowin's KML.
 
@@ -262,8 +265,8 @@ ${rows_md}
 
 ## The same 65,535 records as .xls, .xlsx and .ods
 
-| format | workbook MiB | merrowin s | ogr2ogr s | ogr2ogr ÷ merrowin | merrowin ÷ .xls | merrowin peak MiB | ogr2ogr peak MiB | merrowin KML MiB | merrowin peak ÷ KML | ogr2ogr KML MiB |
-|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|
+| format | workbook MiB | merrowin s | ogr2ogr s | ogr2ogr ÷ merrowin | merrowin ÷ .xls | merrowin peak MiB | ogr2ogr peak MiB | merrowin KML MiB | merrowin peak ÷ KML | ogr2ogr KML MiB | ogr2ogr placemarks |
+|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|
 ${formats_md}
 
 Targets: merrowin at least 1.5× faster than ogr2ogr on the same file, within 2× of the .xls,

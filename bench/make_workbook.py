@@ -8,7 +8,8 @@ The format follows OUTPUT's suffix:
     .xls   Excel 97-2003, with python3-xlwt; RECORDS at most 65535, the default
     .xlsx  with python3-xlsxwriter: texts in the shared strings, as Excel writes them;
            RECORDS at most 1048575 (a full sheet under its header row)
-    .ods   the .xlsx converted by LibreOffice (soffice --headless), as LibreOffice saves it
+    .ods   the .xls converted by LibreOffice (soffice --headless), as LibreOffice saves it;
+           RECORDS at most 65535
 Run with Debian's /usr/bin/python3:
     /usr/bin/python3 bench/make_workbook.py OUTPUT [RECORDS]
 """
@@ -19,7 +20,7 @@ import subprocess
 import sys
 import tempfile
 
-MOST_RECORDS = {".xls": 65535, ".xlsx": 1048575, ".ods": 1048575}
+MOST_RECORDS = {".xls": 65535, ".xlsx": 1048575, ".ods": 65535}
 HEADER = ["名称", "经度", "纬度", "人口", "建立日期", "预算", "省份", "邮编", "备注", "海拔"]
 PROVINCES = ["北京", "上海", "广东", "四川", "浙江", "江苏", "湖北", "云南", "陕西", "黑龙江"]
 SYLLABLES = "安宁平阳和兴福泰康永昌盛华新东西南北山川河湖城镇乡村桥港"
@@ -111,10 +112,11 @@ def write_ods(path, records):
         sys.exit("make_workbook.py: .ods needs LibreOffice (libreoffice-calc-nogui)")
     with tempfile.TemporaryDirectory() as folder:
         stem = os.path.splitext(os.path.basename(path))[0]
-        xlsx = os.path.join(folder, stem + ".xlsx")
-        write_xlsx(xlsx, records)
+        # From the .xls: LibreOffice 7.4 renames a sheet1 it imports from .xlsx to "sheet1 -1".
+        xls = os.path.join(folder, stem + ".xls")
+        write_xls(xls, records)
         subprocess.run([soffice, f"-env:UserInstallation=file://{folder}/profile", "--headless",
-                        "--convert-to", "ods", "--outdir", folder, xlsx],
+                        "--convert-to", "ods", "--outdir", folder, xls],
                        check=True, stdout=subprocess.DEVNULL)
         shutil.move(os.path.join(folder, stem + ".ods"), path)
 
