@@ -1,28 +1,37 @@
 #!/usr/bin/env bash
-# Times whole processes side by side on generated workbooks of 1k, 8k, 32k and 65,535 records:
+# Times whole processes side by side on generated workbooks: .xls of 1k, 8k, 32k and 65,535
+# records; the same 65,535 records as .xlsx and .ods; and a full .xlsx sheet of 1,048,575.
 #   merrowin-cli             the conversion as users run it;
 #   ogr2ogr -f KML           GDAL over a VRT that makes points of the longitude and latitude;
 #   I/O floor                reading the workbook's bytes (cat), then writing as many bytes as
 #                            merrowin's KML in 64 KiB blocks and flushing them (dd conv=fsync),
 #                            as the writer does.
-# Each is run ROUNDS times (default 5), interleaved; medians, ratios and the peak resident
-# memory go to bench/RESULTS.md and the chart to bench/time-vs-rows.png. Then the three output
-# forms (classic, standard, kmz) are timed the same way on the largest workbook.
+# Each is run ROUNDS times (default 5; the full sheet LARGE_ROUNDS, default 3), interleaved;
+# medians, ratios and the peak resident memory go to bench/RESULTS.md and the chart to
+# bench/time-vs-rows.png. The .ods is made by LibreOffice (libreoffice-calc-nogui).
+# Then the three output forms (classic, standard, kmz) are timed the same way on the
+# 65,535-record .xls.
 #   bash bench/compare.sh            BUILD_DIR (default build-bench) is built in Release first.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build-bench}
 rounds=${ROUNDS:-5}
+largeRounds=${LARGE_ROUNDS:-3}
 sizes=(1000 8000 32000 65535)
+fullSheet=1048575
 work=$build/bench/compare
-python=/usr/bin/python3  # Debian's python3-xlwt serves this one only
+python=/usr/bin/python3  # Debian's python3-xlwt and python3-xlsxwriter serve this one only
+# GDAL guesses whether the first row names the fields; these sheets always have it.
+export OGR_XLSX_HEADERS=FORCE OGR_ODS_HEADERS=FORCE
 # Other work on the machine slows every run alike; the file says how busy it was.
 loadBefore=$(cut -d' ' -f1-3 /proc/loadavg)
 
-for tool in ogr2ogr gnuplot /usr/bin/time dd iconv unzip; do
-  command -v "$tool" >/dev/null || { echo "compare.sh: $tool is missing (bash scripts/install-deps.sh)" >&2; exit 1; }
+for tool in ogr2ogr gnuplot /usr/bin/time dd iconv soffice unzip; do
+  command -v "$tool" >/dev/null || { echo "compare.sh: $tool is missing (bash scripts/install-deps.sh --bench)" >&2; exit 1; }
 done
-"$python" -c 'import xlwt' 2>/dev/null || { echo "compare.sh: $python lacks xlwt (python3-xlwt)" >&2; exit 1; }
+for module in xlwt xlsxwriter; do
+  "$python" -c "import $module" 2>/dev/null || { echo "compare.sh: $python lacks $module (python3-$module)" >&2; exit 1; }
+done
 
 echo "Building merrowin-cli (Release) in $build"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -59,6 +68,73 @@ floor() {  # the I/O floor: read the workbook, write and flush an output of $3 b
 }
 export -f floor
 
+# Makes the workbook of $1 records in the format of $2's suffix, unless it is there already.
+generate() {
+  if [[ ! -f $2 || $root/bench/make_workbook.py -nt $2 ]]; then
+    echo "Generating $(basename "$2")"
+    "$python" "$root/bench/make_workbook.py" "$2" "$1"
+  fi
+}
+
+# Times merrowin-cli, ogr2ogr and the I/O floor on workbook $2 of $1 records, $3 rounds; a
+# fourth argument "without-ogr2ogr" leaves GDAL out. Sets m, o, f (median µs), mRss, oRss
+# (KiB), size and theirSize (bytes of the two KML files).
+compare() {
+  local records=$1 workbook=$2 count=$3 gdal=${4:-with-ogr2ogr}
+  local name vrt ours theirs filler ourCount theirCount
+  name=$(basename "$workbook")
+  vrt=$work/${name%.*}-${name##*.}.vrt
+  cat >"$vrt" <<EOF
+<OGRVRTDataSource>
+  <OGRVRTLayer name="places">
+    <SrcDataSource relativeToVRT="1">$name</SrcDataSource>
+    <SrcLayer>sheet1</SrcLayer>
+    <GeometryType>wkbPoint</GeometryType>
+    <GeometryField encoding="PointFromColumns" x="经度" y="纬度"/>
+  </OGRVRTLayer>
+</OGRVRTDataSource>
+EOF
+  ours=$work/merrowin.kml
+  theirs=$work/ogr2ogr.kml
+  filler=$work/floor.bin
+  rm -f "$theirs"
+
+  # One warm-up each, so every round reads the workbook from the page cache; it also gives
+  # the output size the floor writes, and the outputs to check.
+  "$cli" "$workbook" "$ours" >/dev/null
+  size=$(stat -c %s "$ours")
+  ourCount=$(placemarks_utf16 "$ours")
+  theirCount=$records
+  if [[ $gdal == with-ogr2ogr ]]; then
+    ogr2ogr -f KML -dsco NameField=名称 "$theirs" "$vrt" 2>/dev/null
+    theirCount=$(placemarks_utf8 "$theirs")
+  fi
+  if [[ $ourCount != "$records" || $theirCount != "$records" ]]; then
+    echo "compare.sh: placemarks of $name: merrowin $ourCount, ogr2ogr $theirCount, wanted $records" >&2
+    exit 1
+  fi
+
+  : >"$work/m.txt"; : >"$work/o.txt"; : >"$work/f.txt"
+  for ((round = 1; round <= count; ++round)); do
+    echo "  $name, round $round/$count"
+    measure "$cli" "$workbook" "$ours" >>"$work/m.txt"
+    if [[ $gdal == with-ogr2ogr ]]; then
+      rm -f "$theirs"
+      measure ogr2ogr -f KML -dsco NameField=名称 "$theirs" "$vrt" >>"$work/o.txt"
+    fi
+    measure bash -c 'floor "$@"' floor "$workbook" "$filler" "$size" >>"$work/f.txt"
+  done
+  rm -f "$filler"
+  [[ -s $work/o.txt ]] || echo "0 0" >"$work/o.txt"
+
+  m=$(cut -d' ' -f1 "$work/m.txt" | median); o=$(cut -d' ' -f1 "$work/o.txt" | median)
+  f=$(cut -d' ' -f1 "$work/f.txt" | median)
+  mRss=$(cut -d' ' -f2 "$work/m.txt" | largest); oRss=$(cut -d' ' -f2 "$work/o.txt" | largest)
+  theirSize=0
+  if [[ -f $theirs ]]; then theirSize=$(stat -c %s "$theirs"); fi
+  rm -f "$theirs" "$ours"
+}
+
 data=$work/times.dat
 echo "# records merrowin_s ogr2ogr_s floor_s" >"$data"
 rows_md=""
@@ -66,52 +142,8 @@ previousRecords=0
 previousMicroseconds=0
 for records in "${sizes[@]}"; do
   workbook=$work/places-$records.xls
-  if [[ ! -f $workbook || $root/bench/make_workbook.py -nt $workbook ]]; then
-    echo "Generating $records records"
-    "$python" "$root/bench/make_workbook.py" "$workbook" "$records"
-  fi
-  vrt=$work/places-$records.vrt
-  cat >"$vrt" <<EOF
-<OGRVRTDataSource>
-  <OGRVRTLayer name="places">
-    <SrcDataSource relativeToVRT="1">places-$records.xls</SrcDataSource>
-    <SrcLayer>sheet1</SrcLayer>
-    <GeometryType>wkbPoint</GeometryType>
-    <GeometryField encoding="PointFromColumns" x="经度" y="纬度"/>
-  </OGRVRTLayer>
-</OGRVRTDataSource>
-EOF
-  ours=$work/merrowin-$records.kml
-  theirs=$work/ogr2ogr-$records.kml
-  filler=$work/floor-$records.bin
-
-  # One warm-up each, so every round reads the workbook from the page cache; it also gives
-  # the output size the floor writes, and the outputs to check.
-  "$cli" "$workbook" "$ours" >/dev/null
-  rm -f "$theirs"
-  ogr2ogr -f KML -dsco NameField=名称 "$theirs" "$vrt" 2>/dev/null
-  size=$(stat -c %s "$ours")
-  ourCount=$(placemarks_utf16 "$ours")
-  theirCount=$(placemarks_utf8 "$theirs")
-  if [[ $ourCount != "$records" || $theirCount != "$records" ]]; then
-    echo "compare.sh: placemarks for $records records: merrowin $ourCount, ogr2ogr $theirCount" >&2
-    exit 1
-  fi
-
-  : >"$work/m.txt"; : >"$work/o.txt"; : >"$work/f.txt"
-  for ((round = 1; round <= rounds; ++round)); do
-    echo "  $records records, round $round/$rounds"
-    measure "$cli" "$workbook" "$ours" >>"$work/m.txt"
-    rm -f "$theirs"
-    measure ogr2ogr -f KML -dsco NameField=名称 "$theirs" "$vrt" >>"$work/o.txt"
-    measure bash -c 'floor "$@"' floor "$workbook" "$filler" "$size" >>"$work/f.txt"
-  done
-  rm -f "$filler"
-
-  m=$(cut -d' ' -f1 "$work/m.txt" | median); o=$(cut -d' ' -f1 "$work/o.txt" | median)
-  f=$(cut -d' ' -f1 "$work/f.txt" | median)
-  mRss=$(cut -d' ' -f2 "$work/m.txt" | largest); oRss=$(cut -d' ' -f2 "$work/o.txt" | largest)
-  theirSize=$(stat -c %s "$theirs")
+  generate "$records" "$workbook"
+  compare "$records" "$workbook" "$rounds"
   echo "$records $(awk -v m="$m" -v o="$o" -v f="$f" 'BEGIN { printf "%.4f %.4f %.4f", m / 1e6, o / 1e6, f / 1e6 }')" >>"$data"
   rows_md+=$(awk -v r="$records" -v m="$m" -v o="$o" -v f="$f" -v mr="$mRss" -v orr="$oRss" \
     -v s="$size" -v ts="$theirSize" -v pr="$previousRecords" -v pm="$previousMicroseconds" 'BEGIN {
@@ -120,12 +152,36 @@ EOF
         mr * 1024 / s, ts / 1048576, (m - pm) / 1e3 / ((r - pr) / 1000) }')$'\n'
   previousRecords=$records
   previousMicroseconds=$m
-  rm -f "$theirs" "$ours"
 done
+
+# The same 65,535 records in each format the reader takes, the .xls (timed again, in the same
+# run) the yardstick of the others.
+formats_md=""
+xlsMicroseconds=0
+for suffix in xls xlsx ods; do
+  workbook=$work/places-65535.$suffix
+  generate 65535 "$workbook"
+  compare 65535 "$workbook" "$rounds"
+  [[ $suffix != xls ]] || xlsMicroseconds=$m
+  formats_md+=$(awk -v n=".$suffix" -v b="$(stat -c %s "$workbook")" -v m="$m" -v o="$o" \
+    -v x="$xlsMicroseconds" -v mr="$mRss" -v orr="$oRss" -v s="$size" -v ts="$theirSize" 'BEGIN {
+      printf "| %s | %.1f | %.3f | %.3f | %.1f× | %.2f× | %.1f | %.1f | %.1f | %.2f | %.1f |\n",
+        n, b / 1048576, m / 1e6, o / 1e6, o / m, m / x, mr / 1024, orr / 1024, s / 1048576,
+        mr * 1024 / s, ts / 1048576 }')$'\n'
+done
+
+# A full sheet: as many records as .xlsx holds under its header row.
+workbook=$work/places-$fullSheet.xlsx
+generate "$fullSheet" "$workbook"
+compare "$fullSheet" "$workbook" "$largeRounds" without-ogr2ogr
+full_md=$(awk -v r="$fullSheet" -v b="$(stat -c %s "$workbook")" -v m="$m" -v f="$f" \
+  -v mr="$mRss" -v s="$size" 'BEGIN {
+    printf "| %d | %.1f | %.2f | %.2f | %.2f× | %.1f | %.1f | %.3f |\n",
+      r, b / 1048576, m / 1e6, f / 1e6, m / f, mr / 1024, s / 1048576, mr * 1024 / s }')
 
 # The three forms on the largest workbook, interleaved: the standard form writes about half the
 # classic form's bytes, the KMZ compresses them on the writer's thread.
-largestWorkbook=$work/places-${sizes[-1]}.xls
+largestWorkbook=$work/places-65535.xls
 forms=(classic standard kmz)
 for form in "${forms[@]}"; do : >"$work/form-$form.txt"; done
 for ((round = 1; round <= rounds; ++round)); do
@@ -192,8 +248,11 @@ before every run. Peak memory is the largest maximum resident set size of the ro
 - **merrowin-cli**: \`merrowin-cli WORKBOOK OUTPUT\` (all 10 columns in every description,
   UTF-16LE output written to a temporary file, flushed with fsync and renamed).
 - **ogr2ogr**: \`ogr2ogr -f KML -dsco NameField=名称 OUTPUT VRT\`, the VRT making points of
-  经度/纬度 (\`PointFromColumns\`) over the XLS layer \`sheet1\`; UTF-8 output, not flushed.
+  经度/纬度 (\`PointFromColumns\`) over the layer \`sheet1\` of GDAL's XLS, XLSX or ODS driver
+  (first row forced as field names); UTF-8 output, not flushed.
   Both outputs are checked to hold one placemark per record.
+- **Workbooks**: \`bench/make_workbook.py\`, the same cells in every format: .xls by xlwt,
+  .xlsx by XlsxWriter (texts in the shared strings), .ods by LibreOffice from that .xlsx.
 - **I/O floor**: \`cat WORKBOOK >/dev/null\`, then \`dd bs=64K conv=fsync\` of as many bytes as
   merrowin's KML.
 
@@ -201,6 +260,23 @@ before every run. Peak memory is the largest maximum resident set size of the ro
 |---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|
 ${rows_md}
 ![time against records](time-vs-rows.png)
+
+## The same 65,535 records as .xls, .xlsx and .ods
+
+| format | workbook MiB | merrowin s | ogr2ogr s | ogr2ogr ÷ merrowin | merrowin ÷ .xls | merrowin peak MiB | ogr2ogr peak MiB | merrowin KML MiB | merrowin peak ÷ KML | ogr2ogr KML MiB |
+|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|
+${formats_md}
+
+Targets: merrowin at least 1.5× faster than ogr2ogr on the same file, within 2× of the .xls,
+peak memory below the KML's size.
+
+## A full .xlsx sheet (median of $largeRounds round(s))
+
+| records | workbook MiB | merrowin s | floor s | merrowin ÷ floor | merrowin peak MiB | merrowin KML MiB | merrowin peak ÷ KML |
+|---:|---:|---:|---:|---:|---:|---:|---:|
+${full_md}
+
+Target: peak memory under a quarter of the KML's size.
 
 Targets for the largest workbook: merrowin at least 10× faster than ogr2ogr, within 3× of the
 floor, peak memory no larger than its KML file, time growing linearly with records: the last

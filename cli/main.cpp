@@ -3,11 +3,13 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <new>
 
 #include "cli/CliArguments.h"
 #include "cli/TerminalText.h"
+#include "cli/TerminalProgress.h"
 #include "conversion/ConversionCommand.h"
 #include "conversion/IntegerText.h"
 #include "conversion/Messages.h"
@@ -18,13 +20,13 @@
 namespace merrowin {
 namespace {
 
-// True when OUTPUT is where standard output goes (/dev/stdout, say): the completion message
-// must not end up inside the KML.
-bool WritesToStandardOutput(const std::string& output) {
+// True when OUTPUT is where `fd` goes (/dev/stdout for standard output, say): the completion
+// message and the progress line must not end up inside the KML.
+bool WritesTo(const std::string& output, int fd) {
   struct stat written = {};
-  struct stat standardOutput = {};
-  return ::stat(output.c_str(), &written) == 0 && ::fstat(STDOUT_FILENO, &standardOutput) == 0 &&
-         written.st_dev == standardOutput.st_dev && written.st_ino == standardOutput.st_ino;
+  struct stat stream = {};
+  return ::stat(output.c_str(), &written) == 0 && ::fstat(fd, &stream) == 0 &&
+         written.st_dev == stream.st_dev && written.st_ino == stream.st_ino;
 }
 
 int Run(const CliArguments& arguments) {
@@ -41,13 +43,21 @@ int Run(const CliArguments& arguments) {
   // As in the window: a workbook is opened when one is chosen, and the field count then
   // shows all of its fields.
   if (!arguments.workbook.empty()) {
-    OpenWorkbook(source, arguments.workbook);
+    TerminalProgress reading(
+        STDERR_FILENO,
+        "merrowin-cli: reading " + std::filesystem::path(arguments.workbook).filename().string());
+    OpenWorkbook(source, arguments.workbook, &reading);
     settings.fieldCount = IntegerText(source.FieldCount());
   }
   if (arguments.fieldCount) settings.fieldCount = *arguments.fieldCount;
 
-  const bool outputIsStandardOutput = WritesToStandardOutput(arguments.output);
-  const ConversionOutcome outcome = RunConversion(settings, source);
+  const bool outputIsStandardOutput = WritesTo(arguments.output, STDOUT_FILENO);
+  const ConversionOutcome outcome = [&] {
+    // A KML written to the terminal itself gets no progress line in its midst.
+    TerminalProgress converting(WritesTo(arguments.output, STDERR_FILENO) ? -1 : STDERR_FILENO,
+                                "merrowin-cli: converting");
+    return RunConversion(settings, source, &converting);
+  }();
   const bool converted = outcome.status == ConversionOutcome::Status::Converted;
   (converted && !outputIsStandardOutput ? std::cout : std::cerr)
       << TerminalText(OutcomeMessage(outcome)) << '\n';

@@ -49,11 +49,13 @@ ConversionOptions ReadConversionOptions(const ConversionSettings& settings) {
 }
 
 void BuildConversionDocument(const ConversionOptions& options, RecordSource& source,
-                             const std::function<void(std::string)>& append) {
+                             const std::function<void(std::string)>& append,
+                             Progress* progress) {
   const bool classic = options.form == KmlForm::Classic;
   const bool customIcon = options.iconAddress.has_value();
   source.MoveFirst();
   const int recordCount = source.RecordCount();
+  ProgressCounter counter(progress, static_cast<std::uint64_t>(recordCount), kProgressRecords);
   std::string piece;
   if (classic) {
     piece = DocumentOpening();
@@ -63,6 +65,7 @@ void BuildConversionDocument(const ConversionOptions& options, RecordSource& sou
         customIcon ? std::optional<std::string_view>(options.iconHref) : std::nullopt);
   }
   for (int record = 0; record < recordCount; ++record) {
+    counter.At(static_cast<std::uint64_t>(record));
     const std::string table = BuildDescriptionTable(
         source, options.fieldCount.Value(), options.fieldWidth, options.contentWidth,
         classic ? TextEscaping::Xml : TextEscaping::Html);
@@ -81,7 +84,8 @@ void BuildConversionDocument(const ConversionOptions& options, RecordSource& sou
   append(std::move(piece));
 }
 
-ConversionOutcome RunConversion(const ConversionSettings& settings, RecordSource& source) {
+ConversionOutcome RunConversion(const ConversionSettings& settings, RecordSource& source,
+                                Progress* progress) {
   // The widths are read before the paths are tested: a bad width is reported first.
   ConversionOptions options = ReadConversionOptions(settings);
   if (PathsMissing(options)) return {ConversionOutcome::Status::PathsMissing};
@@ -99,10 +103,13 @@ ConversionOutcome RunConversion(const ConversionSettings& settings, RecordSource
     // is opened with the first piece: a record that fails does so before, and a target that
     // cannot be created fails before any more is built.
     std::optional<KmlFileWriter> writer;
-    BuildConversionDocument(options, source, [&](std::string piece) {
-      if (!writer) writer.emplace(options.outputPath, source.OpenedFile(), stage);
-      writer->Append(std::move(piece));
-    });
+    BuildConversionDocument(
+        options, source,
+        [&](std::string piece) {
+          if (!writer) writer.emplace(options.outputPath, source.OpenedFile(), stage);
+          writer->Append(std::move(piece));
+        },
+        progress);
     writer->Commit();
   } catch (const std::bad_alloc&) {
     throw Failure(NotEnoughMemoryMessage(options.workbookPath));

@@ -8,6 +8,7 @@
 
 #include "conversion/IntegerText.h"
 #include "conversion/KmlForm.h"
+#include "source/Progress.h"
 #include "source/RecordSource.h"
 
 namespace merrowin {
@@ -59,14 +60,17 @@ ConversionOptions ReadConversionOptions(const ConversionSettings& settings);
 // The document of every record from the first on, handed to `append` in pieces of whole
 // placemarks; the first piece ends with the first record, so whoever opens the target on it
 // opens it once the records are known to convert. Leaves the last record current; failures
-// propagate as Failure.
+// propagate as Failure. `progress` hears the records done.
 void BuildConversionDocument(const ConversionOptions& options, RecordSource& source,
-                             const std::function<void(std::string)>& append);
+                             const std::function<void(std::string)>& append,
+                             Progress* progress = nullptr);
 
 // One whole conversion: every record of `source` becomes a placemark and the document is
 // written to the output path in its form; with an empty path nothing happens. A KMZ's local
 // icon that is not there fails before anything is written. Failures propagate as Failure;
-// running out of memory fails with "Not enough memory to convert \"%s\"."
-ConversionOutcome RunConversion(const ConversionSettings& settings, RecordSource& source);
+// running out of memory fails with "Not enough memory to convert \"%s\"." `progress` hears
+// the records converted.
+ConversionOutcome RunConversion(const ConversionSettings& settings, RecordSource& source,
+                                Progress* progress = nullptr);
 
 }  // namespace merrowin

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs everything the build, the tests, the window and the benchmarks need, from Debian's
-# packages only. Safe to run again: apt skips what is already there.
+# packages only. Safe to run again: apt skips what is already there. With --bench, also
+# LibreOffice, which bench/compare.sh needs to make its .ods (the tests never do).
 set -euo pipefail
 
 packages=(
@@ -17,6 +18,9 @@ packages=(
   locales
   desktop-file-utils appstream lintian bash-completion
 )
+if [[ ${1:-} == --bench ]]; then
+  packages+=(libreoffice-calc-nogui)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -56,7 +56,11 @@ QFileDialog* MakeOpenDialog(QWidget* parent) {
   auto* dialog = new QFileDialog(parent);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::AnyFile);
-  dialog->setNameFilter(QStringLiteral("Excel 文件(*.xls)"));
+  // Every format the reader takes comes first and is preselected; one entry per format follows.
+  dialog->setNameFilters({QStringLiteral("电子表格(*.xls *.xlsx *.xlsm *.ods)"),
+                          QStringLiteral("Excel 97-2003 文件(*.xls)"),
+                          QStringLiteral("Excel 文件(*.xlsx *.xlsm)"),
+                          QStringLiteral("OpenDocument 电子表格(*.ods)")});
   dialog->setDefaultSuffix(QStringLiteral("xls"));
   return dialog;
 }

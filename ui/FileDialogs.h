@@ -10,7 +10,8 @@ class QWidget;
 
 namespace merrowin::ui {
 
-// The workbook dialog: "Excel 文件(*.xls)", default suffix xls, the file need not exist.
+// The workbook dialog: all spreadsheet formats preselected, then one filter per format; default
+// suffix xls, the file need not exist.
 QFileDialog* MakeOpenDialog(QWidget* parent);
 
 // The output dialog: "KML 文件(*.kml)" (the classic form, preselected), "KML 文件，UTF-8

@@ -109,14 +109,15 @@ QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, 
   return source_.Editing() || cellEditorOpen_ ? kEditingMark : kCurrentMark;
 }
 
-void RecordTableModel::OpenWorkbook(const std::string& path) {
+void RecordTableModel::OpenWorkbook(const std::string& path, Progress* progress) {
+  // Closed before reading, so that a grid painted while a long read runs shows nothing rather
+  // than the source being replaced, and a failure leaves it empty.
   beginResetModel();
-  try {
-    merrowin::OpenWorkbook(source_, path);
-  } catch (...) {
-    endResetModel();
-    throw;
-  }
+  source_.Close();
+  endResetModel();
+  Table table = ReadWorkbook(path, progress);
+  beginResetModel();
+  source_.Open(std::move(table));
   endResetModel();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "source/MemoryRecordSource.h"
+#include "source/Progress.h"
 
 namespace merrowin::ui {
 
@@ -30,7 +31,8 @@ class RecordTableModel final : public QAbstractTableModel {
                       int role = Qt::DisplayRole) const override;
 
   // Opens the workbook at `path` into the source as one reset; on failure the grid is empty.
-  void OpenWorkbook(const std::string& path);
+  // `progress` hears the reading, and may let the grid paint meanwhile.
+  void OpenWorkbook(const std::string& path, Progress* progress = nullptr);
   // Makes `row` the current record; leaving a record completes its edit. Ignored while rows
   // are being removed.
   void MoveCursor(int row);

@@ -20,6 +20,7 @@
 #include "ui/ErrorBox.h"
 #include "ui/FileDialogs.h"
 #include "ui/PictureLoader.h"
+#include "ui/ProgressDialog.h"
 #include "ui/RecordGrid.h"
 #include "ui/RecordTableModel.h"
 
@@ -45,7 +46,7 @@ void Wire(TForm1* form, Sender* sender, Signal signal, void (TForm1::*handler)()
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent), progressDelay_(kProgressDelay) {
   mainCore.SetLocaleFormats(ReadLocaleFormats());
   BuildControls();
   WireHandlers();
@@ -118,7 +119,10 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::OpenChosenWorkbook(const QString& path) {
   Edit1->setText(path);
-  DataSource1->OpenWorkbook(Edit1->text().toStdString());
+  {
+    ProgressDialog progress(this, QStringLiteral("正在读取工作簿…"), progressDelay_);
+    DataSource1->OpenWorkbook(Edit1->text().toStdString(), &progress);
+  }
   Edit3->setText(QString::fromStdString(IntegerText(DataSource1->columnCount())));
   const std::int32_t shown = ReadInteger(*Edit3);
   for (std::int32_t column = 0; column < shown; ++column) {
@@ -199,7 +203,10 @@ void TForm1::Button1Click() {
     DBGrid1->FollowCursor();
   };
   const auto follow = qScopeGuard(followCursor);
-  const ConversionOutcome outcome = RunConversion(settings, mainCore);
+  const ConversionOutcome outcome = [&] {
+    ProgressDialog progress(this, QStringLiteral("正在转换…"), progressDelay_);
+    return RunConversion(settings, mainCore, &progress);
+  }();
   followCursor();
   const std::string_view message = OutcomeMessage(outcome);
   ShowInfoMessage(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <chrono>
 
 #include "conversion/KmlForm.h"
 #include "source/MemoryRecordSource.h"
@@ -64,6 +65,9 @@ class TForm1 final : private detail::RecordSourceHolder, public QWidget {
   // Runs the conversion with the window's settings.
   void Button1Click();
 
+  // How long opening or converting runs before a progress dialog shows; tests shorten it.
+  void SetProgressDelay(std::chrono::milliseconds delay) { progressDelay_ = delay; }
+
   QLabel* Label1 = nullptr;
   QLineEdit* Edit1 = nullptr;
   QToolButton* SpeedButton1 = nullptr;
@@ -102,6 +106,7 @@ class TForm1 final : private detail::RecordSourceHolder, public QWidget {
   void SetIconHint();
 
   QMetaObject::Connection focusConnection_;
+  std::chrono::milliseconds progressDelay_;
   // The name the output dialog returned and the form of the entry chosen with it; a name typed
   // into Edit2 by hand takes its form from its extension instead.
   QString dialogOutput_;

@@ -99,7 +99,8 @@ Table ReadPackageTable(const ZipPackage* package, const std::string& path) {
 
 }  // namespace
 
-Table ReadBiffStream(std::span<const std::byte> stream, const std::string& path) {
+Table ReadBiffStream(std::span<const std::byte> stream, const std::string& path,
+                     Progress* progress) {
   try {
     const WorkbookGlobals globals = ReadGlobals(stream);
     if (globals.status == GlobalsStatus::NotWorkbook) Fail(path, std::string(kNotSpreadsheet));
@@ -108,7 +109,7 @@ Table ReadBiffStream(std::span<const std::byte> stream, const std::string& path)
     for (const SheetEntry& sheet : globals.worksheets) {
       if (IsSheet1(sheet.name)) {
         TableBuilder builder;
-        ReadSheetCells(stream, sheet.offset, globals, builder);
+        ReadSheetCells(stream, sheet.offset, globals, builder, progress);
         Table table = std::move(builder).Build();
         table.SetSheetName(sheet.name);
         return table;
@@ -126,7 +127,7 @@ namespace {
 // What the container gave: the workbook's table, or the failure that says why not. `header`
 // holds the file's first bytes.
 Table ReadContainerTable(const ContainerStream& container, std::span<const std::byte> header,
-                         const std::string& path) {
+                         const std::string& path, Progress* progress) {
   switch (container.status) {
     case ContainerStatus::Ok:
       break;
@@ -144,19 +145,19 @@ Table ReadContainerTable(const ContainerStream& container, std::span<const std::
     case ContainerStatus::NoBiffStream:
       Fail(path, std::string(kNotSpreadsheet));
   }
-  return ReadBiffStream(container.bytes, path);
+  return ReadBiffStream(container.bytes, path, progress);
 }
 
 }  // namespace
 
 Table ReadWorkbookBytes(std::span<const std::byte> file, const std::string& path) {
   if (HasZipSignature(file)) return ReadPackageTable(ZipPackage::Open(file).get(), path);
-  return ReadContainerTable(ReadWorkbookStream(file), file, path);
+  return ReadContainerTable(ReadWorkbookStream(file), file, path, nullptr);
 }
 
 }  // namespace detail
 
-Table ReadWorkbook(const std::string& path) {
+Table ReadWorkbook(const std::string& path, Progress* progress) {
   using namespace detail;
   const auto cannotOpen = [&path](int error) {
     throw Failure("Cannot open workbook " + Quoted(path) + ": " + SystemErrorText(error));
@@ -190,17 +191,17 @@ Table ReadWorkbook(const std::string& path) {
     if (HasOle2Signature(headerBytes) && size <= kLargestWorkbook) {
       container = ReadWorkbookStream(file.get(), path, size);
     }
-    table = ReadContainerTable(container, headerBytes, path);
+    table = ReadContainerTable(container, headerBytes, path, progress);
   }
   table->SetFile(FileIdentity{static_cast<std::uint64_t>(info.st_dev),
                               static_cast<std::uint64_t>(info.st_ino)});
   return std::move(*table);
 }
 
-void OpenWorkbook(MemoryRecordSource& source, const std::string& path) {
+void OpenWorkbook(MemoryRecordSource& source, const std::string& path, Progress* progress) {
   // Closed first, so that a failure leaves the source closed rather than half-filled.
   source.Close();
-  source.Open(ReadWorkbook(path));
+  source.Open(ReadWorkbook(path, progress));
 }
 
 }  // namespace merrowin

@@ -198,7 +198,7 @@ void CellCollector::Read(Record& record) {
 }  // namespace
 
 void ReadSheetCells(std::span<const std::byte> stream, std::uint32_t offset,
-                    const WorkbookGlobals& globals, TableBuilder& table) {
+                    const WorkbookGlobals& globals, TableBuilder& table, Progress* progress) {
   RecordStream records(stream);
   records.Seek(offset);
   Record record;
@@ -207,7 +207,9 @@ void ReadSheetCells(std::span<const std::byte> stream, std::uint32_t offset,
   CellCollector collector(globals, stream.size() - offset, table);
   // Charts and other embedded substreams nest their own BOF … EOF; their records are not ours.
   int depth = 0;
+  ProgressCounter counter(progress, stream.size() - offset, kProgressBytes);
   while (records.Next(record)) {
+    counter.At(record.offset - offset);
     if (record.type == rec::Bof) {
       ++depth;
     } else if (record.type == rec::Eof) {

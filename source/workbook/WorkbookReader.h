@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "source/Progress.h"
 #include "source/Table.h"
 
 namespace merrowin::detail {
@@ -14,6 +15,7 @@ Table ReadWorkbookBytes(std::span<const std::byte> file, const std::string& path
 
 // Like ReadWorkbookBytes, on the Workbook or Book stream itself, past the OLE2 container:
 // lets a fuzzer reach the record parser without first getting through the container.
-Table ReadBiffStream(std::span<const std::byte> stream, const std::string& path);
+Table ReadBiffStream(std::span<const std::byte> stream, const std::string& path,
+                     Progress* progress = nullptr);
 
 }  // namespace merrowin::detail

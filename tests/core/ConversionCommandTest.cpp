@@ -7,6 +7,7 @@
 #include "conversion/KmlWriter.h"
 #include "conversion/StandardKml.h"
 #include "source/Failure.h"
+#include "RecordedProgress.h"
 #include "Tables.h"
 #include "TempDir.h"
 
@@ -231,6 +232,19 @@ TEST_F(ConversionCommand, LargeDocumentMatchesTheBuilderByteForByte) {
   ASSERT_GT(placemarks.size(), std::size_t{4} << 20);
   WriteKmlFile(BuildDocument(std::move(placemarks)), dir_ / "expected.kml");
   EXPECT_EQ(ReadFileBytes(settings_.outputPath), ReadFileBytes(dir_ / "expected.kml"));
+}
+
+TEST_F(ConversionCommand, ProgressHearsTheRecordsDone) {
+  constexpr int kRecords = 2 * static_cast<int>(kProgressRecords) + 1;
+  std::vector<std::vector<Value>> rows;
+  for (int i = 0; i < kRecords; ++i) rows.push_back({std::to_string(i), 100.0, 30.0});
+  Fill(source_, {"名称", "经度", "纬度"}, rows);
+  testing::RecordedProgress progress;
+  EXPECT_EQ(RunConversion(settings_, source_, &progress).status, Status::Converted);
+  using Reports = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
+  EXPECT_EQ(progress.reports, (Reports{{0, kRecords},
+                                       {kProgressRecords, kRecords},
+                                       {2 * kProgressRecords, kRecords}}));
 }
 
 TEST_F(ConversionCommand, FailedRecordLeavesTheOldFile) {

@@ -3,6 +3,7 @@
 #include <QEnterEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -158,7 +159,10 @@ class MainWindowTest : public QObject {
   }
 
   void dialogsAsDesigned() {
-    QCOMPARE(form_->OpenDialog1->nameFilters(), QStringList({"Excel 文件(*.xls)"}));
+    QCOMPARE(form_->OpenDialog1->nameFilters(),
+             QStringList({"电子表格(*.xls *.xlsx *.xlsm *.ods)", "Excel 97-2003 文件(*.xls)",
+                          "Excel 文件(*.xlsx *.xlsm)", "OpenDocument 电子表格(*.ods)"}));
+    QCOMPARE(form_->OpenDialog1->selectedNameFilter(), form_->OpenDialog1->nameFilters().front());
     QCOMPARE(form_->OpenDialog1->defaultSuffix(), QStringLiteral("xls"));
     QCOMPARE(form_->OpenDialog1->fileMode(), QFileDialog::AnyFile);
     QCOMPARE(form_->SaveDialog1->nameFilters(),
@@ -171,6 +175,44 @@ class MainWindowTest : public QObject {
     QCOMPARE(form_->OpenPictureDialog1->nameFilters().size(), 6);
     // The preview pane sits beside the file list.
     QVERIFY(form_->OpenPictureDialog1->findChild<QLabel*>(QStringLiteral("preview")) != nullptr);
+  }
+
+  void openDialogFilterShowsItsFormats_data() {
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addRow("all spreadsheets") << 0 << QStringList({"a.xls", "b.xlsx", "c.xlsm", "d.ods"});
+    QTest::addRow("excel 97-2003") << 1 << QStringList({"a.xls"});
+    QTest::addRow("excel") << 2 << QStringList({"b.xlsx", "c.xlsm"});
+    QTest::addRow("opendocument") << 3 << QStringList({"d.ods"});
+  }
+
+  // The files the dialog lists under each filter, and the filter stays chosen for next time.
+  void openDialogFilterShowsItsFormats() {
+    QFETCH(int, filter);
+    QFETCH(QStringList, shown);
+    QTemporaryDir folder;
+    for (const char* name : {"a.xls", "b.xlsx", "c.xlsm", "d.ods", "e.csv", "f.kml", "g.xlsb"}) {
+      QFile file(folder.filePath(QString::fromLatin1(name)));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QFileDialog& dialog = *form_->OpenDialog1;
+    dialog.setDirectory(folder.path());
+    dialog.selectNameFilter(dialog.nameFilters().at(filter));
+    form_->SpeedButton1->click();  // cancelled
+    QCOMPARE(dialog.selectedNameFilter(), dialog.nameFilters().at(filter));
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    QVERIFY(model != nullptr);
+    const QModelIndex root = model->index(folder.path());
+    const auto listed = [&] {
+      QStringList names;
+      for (int row = 0; row < model->rowCount(root); ++row) {
+        names << model->fileName(model->index(row, 0, root));
+      }
+      names.sort();
+      return names;
+    };
+    // The model lists a folder on a thread of its own.
+    QTRY_COMPARE(listed(), shown);
   }
 
   void customIconSwitch() {

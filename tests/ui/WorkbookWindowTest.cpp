@@ -1,8 +1,10 @@
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <memory>
 
@@ -22,6 +24,27 @@ QString KmlText(const QByteArray& bytes) {
   return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
                             (bytes.size() - 2) / 2);
 }
+
+// The progress dialogs shown anywhere in the application while it is installed.
+class ShownProgressDialogs : public QObject {
+ public:
+  ShownProgressDialogs() { qApp->installEventFilter(this); }
+  ~ShownProgressDialogs() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      if (auto* dialog = qobject_cast<QProgressDialog*>(watched)) labels << dialog->labelText();
+    }
+    return false;
+  }
+  QStringList labels;
+};
+
+// What the window looked like while its work ran, seen from a timer that fires in its midst.
+struct DuringWork {
+  bool eventsRan = false;
+  bool windowBlocked = false;
+  bool dialogSurvivesEscapeAndClose = false;
+};
 
 }  // namespace
 
@@ -48,6 +71,8 @@ class WorkbookWindowTest : public QObject {
   void endToEnd();
   void outputFormFollowsTheDialogEntry_data();
   void outputFormFollowsTheDialogEntry();
+  void progressWhileWorkRuns_data();
+  void progressWhileWorkRuns();
 };
 
 void WorkbookWindowTest::gridEditsReachTheConversion() {
@@ -163,6 +188,61 @@ void WorkbookWindowTest::outputFormFollowsTheDialogEntry() {
   QFile file(folder.filePath(written));
   QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
   QCOMPARE(file.read(start.size()), start);
+}
+
+void WorkbookWindowTest::progressWhileWorkRuns_data() {
+  QTest::addColumn<bool>("converting");
+  QTest::addColumn<int>("delayMs");
+  QTest::addColumn<QStringList>("shown");
+  QTest::addRow("opening, long") << false << 0 << QStringList({"正在读取工作簿…"});
+  QTest::addRow("converting, long") << true << 0 << QStringList({"正在转换…"});
+  QTest::addRow("opening, quick") << false << 3600000 << QStringList();
+  QTest::addRow("converting, quick") << true << 3600000 << QStringList();
+}
+
+// Work that runs longer than the delay (none, here) shows a dialog over the window that keeps
+// the window painted and takes its input; quicker work shows none.
+void WorkbookWindowTest::progressWhileWorkRuns() {
+  QFETCH(bool, converting);
+  QFETCH(int, delayMs);
+  QFETCH(QStringList, shown);
+  const QString workbook = kFixtures + QStringLiteral("places.xls");
+  QVERIFY(ShowActiveWindow(*form_));
+  QTemporaryDir folder;
+  form_->Edit2->setText(folder.filePath(QStringLiteral("out.kml")));
+  if (converting) form_->OpenChosenWorkbook(workbook);
+  form_->SetProgressDelay(std::chrono::milliseconds(delayMs));
+
+  ShownProgressDialogs dialogs;
+  DuringWork seen;
+  QTimer::singleShot(0, form_.get(), [&] {
+    seen.eventsRan = true;
+    auto* dialog = form_->findChild<QProgressDialog*>();
+    if (dialog == nullptr) return;
+    seen.windowBlocked =
+        QApplication::activeModalWidget() == dialog && dialog->windowModality() == Qt::WindowModal;
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    dialog->close();
+    seen.dialogSurvivesEscapeAndClose = dialog->isVisible();
+  });
+  bool dialogGoneBeforeMessage = false;
+  dialogs_->WhenShown(
+      [&] { dialogGoneBeforeMessage = form_->findChild<QProgressDialog*>() == nullptr; });
+  if (converting) {
+    form_->Button1->click();
+    QVERIFY(dialogGoneBeforeMessage);
+  } else {
+    dialogs_->ChooseFile(workbook);
+    form_->SpeedButton1->click();
+    QCOMPARE(form_->mainCore.RecordCount(), 5);
+  }
+  QCOMPARE(dialogs.labels, shown);
+  if (!shown.isEmpty()) {
+    QVERIFY(seen.eventsRan);
+    QVERIFY(seen.windowBlocked);
+    QVERIFY(seen.dialogSurvivesEscapeAndClose);
+  }
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 QTEST_MAIN(WorkbookWindowTest)

@@ -8,6 +8,7 @@
 #include "source/Failure.h"
 #include "source/MemoryRecordSource.h"
 #include "source/workbook/WorkbookReader.h"
+#include "../core/RecordedProgress.h"
 
 namespace merrowin {
 namespace {
@@ -242,6 +243,30 @@ TEST(CellRecords, StreamCutInsideARecord) {
   stream.resize(stream.size() - 4 - 6);  // drop the EOF and part of the NUMBER
   EXPECT_EQ(Open(stream).failure,
             "\"t.xls\" is damaged: a record runs past the end of the stream at offset 100");
+}
+
+TEST(CellRecords, ProgressHearsTheSheetsBytesOncePerStep) {
+  Bytes cells;
+  for (unsigned row = 1; row <= 40000; ++row) {
+    const Bytes cell = Cell(0x0203, row, 0, 0, Builder().F64(row));
+    cells.insert(cells.end(), cell.begin(), cell.end());
+  }
+  const Bytes stream = Workbook(cells);
+  // From the sheet's BOF on: past the globals, which end where an empty sheet's BOF, header
+  // cell and EOF (38 bytes) begin.
+  const std::uint64_t sheetBytes = stream.size() - (Workbook({}).size() - 38);
+  testing::RecordedProgress progress;
+  EXPECT_EQ(detail::ReadBiffStream(stream, "t.xls", &progress).RecordCount(), 40000u);
+  ASSERT_GE(progress.reports.size(), 2u);
+  EXPECT_EQ(progress.reports.front(), std::make_pair(std::uint64_t{0}, sheetBytes));
+  // A report comes with the first record at or past each step; NUMBER records are 18 bytes.
+  for (std::size_t i = 1; i < progress.reports.size(); ++i) {
+    const auto [done, total] = progress.reports[i];
+    EXPECT_EQ(total, sheetBytes);
+    EXPECT_GE(done, progress.reports[i - 1].first + kProgressBytes);
+    EXPECT_LT(done, progress.reports[i - 1].first + kProgressBytes + 18);
+  }
+  EXPECT_GT(progress.reports.back().first + kProgressBytes + 18, sheetBytes);
 }
 
 }  // namespace

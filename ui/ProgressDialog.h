@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+#include <chrono>
+#include <memory>
+
+#include "source/Progress.h"
+
+class QProgressDialog;
+class QWidget;
+
+namespace merrowin::ui {
+
+// How long opening or converting runs before the window shows its progress.
+inline constexpr std::chrono::milliseconds kProgressDelay{500};
+
+// Progress of work that runs on the window's own thread: once it has run for the delay, a
+// dialog over the window shows how far it is. The dialog is window-modal and cannot be
+// dismissed, and each report lets the window paint, so the window stays drawn but takes no
+// input until the work ends.
+class ProgressDialog final : public Progress {
+ public:
+  ProgressDialog(QWidget* window, QString label, std::chrono::milliseconds delay);
+  // Closes the dialog.
+  ~ProgressDialog() override;
+  ProgressDialog(const ProgressDialog&) = delete;
+  ProgressDialog& operator=(const ProgressDialog&) = delete;
+
+  void Report(std::uint64_t done, std::uint64_t total) override;
+
+ private:
+  QWidget* window_;
+  QString label_;
+  std::chrono::milliseconds delay_;
+  QElapsedTimer running_;
+  std::unique_ptr<QProgressDialog> dialog_;  // none until the delay has passed
+};
+
+}  // namespace merrowin::ui
