@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "conversion/IntegerText.h"
-#include "source/Progress.h"
 #include "conversion/KmlForm.h"
+#include "source/Progress.h"
 #include "source/RecordSource.h"
 
 namespace merrowin {
