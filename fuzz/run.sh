@@ -45,7 +45,9 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/fuzz/lsan.supp}
 # A few bytes can place cells at A1 and IV65536: a legitimate table of 16.7 million cells
 # that takes seconds to fill and would hold the fuzzer back. Allocations over 256 MB count
 # as out-of-memory; fork mode notes them (and writes oom-* files to check) and goes on.
-# Crashes and timeouts still stop the run.
-exec "./fuzz/$target" -max_total_time="$seconds" -max_len=65536 -fork=1 -ignore_ooms=1 \
+# Crashes and timeouts still stop the run. verdict.sh keeps a run whose last job ran out of
+# memory a pass.
+exec "$root/fuzz/verdict.sh" "./fuzz/$target" -max_total_time="$seconds" -max_len=65536 \
+  -fork=1 -ignore_ooms=1 \
   -ignore_timeouts=0 -ignore_crashes=0 -malloc_limit_mb=256 -rss_limit_mb=2048 -timeout=30 \
   -print_final_stats=1 "$build/$target-corpus" "$seeds"

@@ -141,6 +141,11 @@ TEST(CliEndToEnd, FailuresExitWithTheMessageAndWriteNothing) {
        "List index out of bounds (8)\n"},
       {"bad field count", {"--field-count", "x", Fixture("places.xls"), "OUT"}, 1,
        "'x' is not a valid integer value.\n"},
+      {"control characters in the path", {"/nonexistent/\x1b]0;x\x07.xls", "OUT"}, 1,
+       "Cannot open workbook \"/nonexistent/\\x1b]0;x\\x07.xls\": No such file or directory.\n"},
+      {"control characters in a sheet name", {Fixture("control_sheet_name.xls"), "OUT"}, 1,
+       "\"" + Fixture("control_sheet_name.xls") +
+           "\" has no worksheet named sheet1 (its worksheets: \\x9d0;pwned\\x07\\x1bc\\x9b2J)\n"},
       {"unknown option", {"--colour", "red", Fixture("places.xls"), "OUT"}, 2, ""},
       {"missing output argument", {Fixture("places.xls")}, 2, ""},
   };
@@ -160,6 +165,36 @@ TEST(CliEndToEnd, FailuresExitWithTheMessageAndWriteNothing) {
       EXPECT_EQ(run.err, row.err);
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "out.kml"));
+  }
+}
+
+TEST(CliEndToEnd, RefusesToWriteOverTheWorkbook) {
+  TempDir books;
+  const std::string workbook = books / "places.xls";
+  std::filesystem::copy_file(Fixture("places.xls"), workbook);
+  std::filesystem::create_symlink("places.xls", books.Path() / "link.kml");
+  std::filesystem::create_hard_link(workbook, books.Path() / "hard.kml");
+  const std::string original = ReadFileBytes(workbook);
+  struct Row {
+    const char* name;
+    std::string output;
+  };
+  const Row rows[] = {
+      {"the same path", workbook},
+      {"symbolic link", books / "link.kml"},
+      {"hard link", books / "hard.kml"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempDir dir;
+    const CliRun run = RunCli(dir, {workbook, row.output});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "Cannot create file \"" + row.output + "\". It is the workbook being converted.\n");
+    EXPECT_EQ(ReadFileBytes(workbook), original);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(books.Path()), {}), 3)
+        << "no temporary file";
   }
 }
 
