@@ -105,6 +105,8 @@ class GridKeysTest : public QObject {
     QTest::addRow("last_pending_edit")
         << 4 << "pending"
         << "OK" << QStringList({"故宫", "外滩", "西湖", "八达岭长城"}) << 3;
+    QTest::addRow("typed_new_record") << 4 << "appended"
+                                      << "OK" << kNames << 4;
     QTest::addRow("cancel_keeps_the_typed_text")
         << 2 << "open"
         << "Cancel" << QStringList({"故宫", "外滩", "Xihu", "八达岭长城", "布达拉宫"}) << 2;
@@ -120,13 +122,18 @@ class GridKeysTest : public QObject {
     ClickCell(row, 0);
     QCOMPARE(form_->mainCore.CurrentRecord(), row);
     QCOMPARE(Indicator(row), kCurrentMark);
+    if (edit == "appended") {
+      PressKey(grid_, Qt::Key_Down);
+      ++row;
+    }
     if (edit != "none") {
       TypeOverCell(QStringLiteral("Xihu"));
-      if (edit == "pending") {
+      if (edit != "open") {
         PressKey(grid_, Qt::Key_Return);
         QVERIFY(form_->mainCore.Editing());
       }
-      QCOMPARE(Indicator(row), QStringLiteral("I"));
+      // A new record keeps its own mark while it is typed into.
+      QCOMPARE(Indicator(row), edit == "appended" ? QStringLiteral("*") : QStringLiteral("I"));
     }
     dialogs_->Press(answer);
     PressKey(grid_, Qt::Key_Delete, Qt::ControlModifier);
