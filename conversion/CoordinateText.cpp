@@ -42,6 +42,7 @@ class Cursor {
   explicit Cursor(std::string_view text) : rest_(text) {}
 
   bool AtEnd() const { return rest_.empty(); }
+  std::string_view Rest() const { return rest_; }
 
   bool Take(std::string_view token) {
     if (!rest_.starts_with(token)) return false;
@@ -275,6 +276,22 @@ std::optional<Coordinate> ReadCoordinateText(std::string_view text, CoordinateAx
   const auto units = SubDegreeUnits(parts);
   if (!units) return std::nullopt;
   return Compose(parts[0].whole, *units, negative);
+}
+
+std::string_view TrimCoordinateBlanks(std::string_view text) {
+  Cursor cursor(text);
+  cursor.SkipBlanks();
+  text = cursor.Rest();
+  for (bool trimmed = true; trimmed;) {
+    trimmed = false;
+    for (const std::string_view blank : kBlanks) {
+      if (text.ends_with(blank)) {
+        text.remove_suffix(blank.size());
+        trimmed = true;
+      }
+    }
+  }
+  return text;
 }
 
 }  // namespace merrowin

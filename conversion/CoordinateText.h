@@ -26,4 +26,7 @@ struct Coordinate {
 // a hemisphere of the other axis, or anything else.
 std::optional<Coordinate> ReadCoordinateText(std::string_view text, CoordinateAxis axis);
 
+// `text` without the blanks that ReadCoordinateText ignores around a coordinate.
+std::string_view TrimCoordinateBlanks(std::string_view text);
+
 }  // namespace merrowin

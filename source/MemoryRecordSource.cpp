@@ -53,6 +53,11 @@ std::string MemoryRecordSource::FieldText(int field) const {
   return ValueText(CurrentValue(field), formats_);
 }
 
+const Value& MemoryRecordSource::FieldValue(int field) const {
+  RequireField(field);
+  return CurrentValue(field);
+}
+
 std::string MemoryRecordSource::FieldCoordinateText(int field) const {
   RequireField(field);
   return CoordinateText(CurrentValue(field), formats_);
