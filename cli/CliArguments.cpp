@@ -15,6 +15,9 @@ const char* const kCliUsage =
     "  --content-width N   width of the value column of the table (default: 100)\n"
     "  --icon ADDRESS      give every placemark this icon (a web address or a file name\n"
     "                      relative to the KML file; may be empty)\n"
+    "  --skip-invalid      leave out the records whose coordinates are empty, no\n"
+    "                      coordinates, out of range or look swapped (they are\n"
+    "                      reported on standard error either way)\n"
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n"
     "  --                  end of options\n"
@@ -45,8 +48,13 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
       parsed.action = CliArguments::Action::Version;
       return parsed;
     }
+    if (arg == "--skip-invalid") {
+      parsed.skipInvalid = true;
+      continue;
+    }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
+    if (name == "--skip-invalid") throw UsageError("option --skip-invalid takes no value");
     std::string* target = nullptr;
     std::optional<std::string>* optionalTarget = nullptr;
     if (name == "--field-count") {

@@ -14,6 +14,7 @@ struct CliArguments {
   std::string fieldWidth = "100";
   std::string contentWidth = "100";
   std::optional<std::string> iconAddress;  // present: custom-icon placemarks
+  bool skipInvalid = false;                // leave out records whose coordinates have problems
   std::string workbook;
   std::string output;
 };

@@ -58,6 +58,7 @@ TEST(CliArguments, RefusesWrongUsage) {
       {{"--bogus", "a", "b"}, "unknown option --bogus"},
       {{"a", "b", "--field-width"}, "option --field-width needs a value"},
       {{"--Field-Width=1", "a", "b"}, "unknown option --Field-Width"},
+      {{"--skip-invalid=yes", "a", "b"}, "option --skip-invalid takes no value"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.message);
@@ -68,6 +69,17 @@ TEST(CliArguments, RefusesWrongUsage) {
       EXPECT_STREQ(error.what(), row.message);
     }
   }
+}
+
+TEST(CliArguments, SkipInvalidIsAFlagAnywhere) {
+  EXPECT_FALSE(ParseCliArguments({"a", "b"}).skipInvalid);
+  const CliArguments before = ParseCliArguments({"--skip-invalid", "a", "b"});
+  EXPECT_TRUE(before.skipInvalid);
+  EXPECT_EQ(before.workbook, "a");
+  EXPECT_EQ(before.output, "b");
+  EXPECT_TRUE(ParseCliArguments({"a", "b", "--skip-invalid"}).skipInvalid);
+  // After "--" it is a file name.
+  EXPECT_EQ(ParseCliArguments({"a", "--", "--skip-invalid"}).output, "--skip-invalid");
 }
 
 TEST(CliArguments, HelpAndVersionWin) {
