@@ -5,7 +5,6 @@
 #include <variant>
 
 #include "conversion/CoordinateReport.h"
-
 #include "source/Workbook.h"
 #include "ui/ErrorBox.h"
 
@@ -219,13 +218,12 @@ std::optional<CoordinateProblem> RecordTableModel::CoordinateCellProblem(
       (HasUntouchedAppend() && row == source_.CurrentRecord())) {
     return std::nullopt;
   }
-  const auto problems =
-      CheckCoordinates(source_.CellValue(row, kLongitudeColumn),
-                       source_.CellValue(row, kLatitudeColumn), [&](CoordinateAxis axis) {
-                         return source_.CellText(row, axis == CoordinateAxis::Longitude
-                                                          ? kLongitudeColumn
-                                                          : kLatitudeColumn);
-                       });
+  const auto problems = CheckCoordinates(
+      source_.CellValue(row, kLongitudeColumn), source_.CellValue(row, kLatitudeColumn),
+      [&](CoordinateAxis axis) {
+        return source_.CellText(
+            row, axis == CoordinateAxis::Longitude ? kLongitudeColumn : kLatitudeColumn);
+      });
   const CoordinateAxis axis =
       column == kLongitudeColumn ? CoordinateAxis::Longitude : CoordinateAxis::Latitude;
   for (const CoordinateProblem& problem : problems) {

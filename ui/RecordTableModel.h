@@ -5,7 +5,6 @@
 #include <string>
 
 #include "conversion/CoordinateCheck.h"
-
 #include "source/MemoryRecordSource.h"
 
 namespace merrowin::ui {
