@@ -7,6 +7,7 @@
 
 #include "cli/CliArguments.h"
 #include "conversion/ConversionCommand.h"
+#include "conversion/CoordinateReport.h"
 #include "conversion/IntegerText.h"
 #include "source/Failure.h"
 #include "source/LocaleFormats.h"
@@ -40,6 +41,7 @@ int Run(const CliArguments& arguments) {
   settings.contentWidth = arguments.contentWidth;
   settings.customIcon = arguments.iconAddress.has_value();
   settings.iconAddress = arguments.iconAddress.value_or("");
+  settings.skipInvalid = arguments.skipInvalid;
   // As in the window: a workbook is opened when one is chosen, and the field count then
   // shows all of its fields.
   if (!arguments.workbook.empty()) {
@@ -50,13 +52,17 @@ int Run(const CliArguments& arguments) {
 
   const bool outputIsStandardOutput = WritesToStandardOutput(arguments.output);
   CollectedMessages messages;
-  RunConversion(settings, source, messages);
+  const ConversionOutcome outcome = RunConversion(settings, source, messages);
   int status = 0;
   for (const std::string& message : messages.shown) {
     const bool refused = message == kEmptyPathsMessage;
     (refused || outputIsStandardOutput ? std::cerr : std::cout) << message << '\n';
     if (refused) status = 1;
   }
+  // After the completion message, as the window shows its warning after it; the file is
+  // written, so the status stays 0.
+  std::cout.flush();
+  std::cerr << CliProblemReport(outcome.coordinateProblems);
   return status;
 }
 

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "conversion/ConversionCommand.h"
+#include "conversion/CoordinateReport.h"
 #include "conversion/IntegerText.h"
 #include "conversion/MakerSettings.h"
 #include "source/LocaleFormats.h"
@@ -213,7 +214,10 @@ void TForm1::Button1Click() {
   };
   const auto follow = qScopeGuard(followCursor);
   InfoDialogSink messages(followCursor);
-  RunConversion(settings, mainCore, messages);
+  const ConversionOutcome outcome = RunConversion(settings, mainCore, messages);
+  if (!outcome.coordinateProblems.empty()) {
+    ShowWarningMessage(QString::fromStdString(WindowProblemReport(outcome.coordinateProblems)));
+  }
 }
 
 }  // namespace merrowin::ui

@@ -46,6 +46,7 @@ class WorkbookWindowTest : public QObject {
 
   void gridEditsReachTheConversion();
   void endToEnd();
+  void coordinateProblemsAreMarkedAndListed();
 };
 
 void WorkbookWindowTest::gridEditsReachTheConversion() {
@@ -122,6 +123,43 @@ void WorkbookWindowTest::endToEnd() {
   const QString kml = KmlText(bytes);
   QVERIFY(kml.contains(QStringLiteral("<name>故宫</name>")));
   QVERIFY(kml.contains(QStringLiteral("<coordinates>116.3972,39.9163,0</coordinates>")));
+}
+
+void WorkbookWindowTest::coordinateProblemsAreMarkedAndListed() {
+  const QString workbook = kFixtures + QStringLiteral("coordinate_problems.xls");
+  QVERIFY2(QFile::exists(workbook), qPrintable(workbook));
+  dialogs_->ChooseFile(workbook);
+  form_->SpeedButton1->click();
+  // Before converting, the grid already shows which cells are in trouble.
+  const QAbstractItemModel* grid = form_->DBGrid1->model();
+  QCOMPARE(grid->index(4, 2).data(Qt::ToolTipRole).toString(),
+           QStringLiteral("纬度 95.2 超出 -90～90"));
+  QVERIFY(grid->index(4, 2).data(Qt::BackgroundRole).isValid());
+  QVERIFY(!grid->index(4, 1).data(Qt::BackgroundRole).isValid());
+  QVERIFY(!grid->index(0, 1).data(Qt::BackgroundRole).isValid());
+  QCOMPARE(grid->index(5, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("经纬度可能颠倒"));
+
+  QTemporaryDir folder;
+  form_->Edit2->setText(folder.filePath(QStringLiteral("out.kml")));
+  form_->Button1->click();
+  QCOMPARE(dialogs_->Messages().size(), std::size_t{2});
+  QCOMPARE(dialogs_->Messages().front().text, QStringLiteral("转换完毕，欢迎使用"));
+  const DialogScript::ShownMessage& warning = dialogs_->Messages().back();
+  QCOMPARE(warning.title, QStringLiteral("Merrowin"));
+  QCOMPARE(warning.icon, QMessageBox::Warning);
+  QCOMPARE(warning.buttons, QStringList({"OK"}));
+  QCOMPARE(warning.text, QStringLiteral("以下 11 条记录的坐标有问题，已按原样写入：\n"
+                                        "第 4 行（上海）：经度为空\n"
+                                        "第 5 行（广州）：纬度“abc”不是坐标\n"
+                                        "第 6 行（哈尔滨）：纬度 95.2 超出 -90～90\n"
+                                        "第 7 行（深圳）：经纬度可能颠倒\n"
+                                        "第 9 行（拉萨）：经纬度可能颠倒\n"
+                                        "第 10 行（西宁）：经度 200 超出 -180～180\n"
+                                        "第 11 行（成都）：经度“104°66'”不是坐标\n"
+                                        "第 12 行（昆明）：纬度“+25S”不是坐标\n"
+                                        "第 13 行（兰州）：经度为空；纬度为空\n"
+                                        "第 14 行（银川）：纬度为空\n"
+                                        "……另有 1 条"));
 }
 
 QTEST_MAIN(WorkbookWindowTest)
