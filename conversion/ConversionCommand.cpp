@@ -13,9 +13,10 @@ constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 
 }  // namespace
 
-std::vector<RecordProblem> BuildConversionDocument(
-    const ConversionSettings& settings, std::int32_t fieldWidth, std::int32_t contentWidth,
-    RecordSource& source, const std::function<void(std::string)>& append) {
+std::vector<RecordProblem> BuildConversionDocument(const ConversionSettings& settings,
+                                                   std::int32_t fieldWidth,
+                                                   std::int32_t contentWidth, RecordSource& source,
+                                                   const std::function<void(std::string)>& append) {
   std::vector<RecordProblem> problems;
   source.MoveFirst();
   const int recordCount = source.RecordCount();

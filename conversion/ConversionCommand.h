@@ -33,13 +33,15 @@ struct ConversionOutcome {
 // placemarks; the widths are already parsed, the field count is parsed per record. Returns the
 // records whose coordinates have a problem. Leaves the last record current; failures propagate
 // as Failure.
-std::vector<RecordProblem> BuildConversionDocument(const ConversionSettings& settings, std::int32_t fieldWidth,
-                             std::int32_t contentWidth, RecordSource& source,
-                             const std::function<void(std::string)>& append);
+std::vector<RecordProblem> BuildConversionDocument(const ConversionSettings& settings,
+                                                   std::int32_t fieldWidth,
+                                                   std::int32_t contentWidth, RecordSource& source,
+                                                   const std::function<void(std::string)>& append);
 
 // One whole conversion: every record of `source` becomes a placemark, the document is written
 // to the output path and the completion message shown. Empty paths get the information
 // message instead; failures propagate as Failure.
-ConversionOutcome RunConversion(const ConversionSettings& settings, RecordSource& source, MessageSink& messages);
+ConversionOutcome RunConversion(const ConversionSettings& settings, RecordSource& source,
+                                MessageSink& messages);
 
 }  // namespace merrowin

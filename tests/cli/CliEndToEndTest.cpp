@@ -211,7 +211,9 @@ TEST(CliEndToEnd, CoordinateProblemsAreReportedAndWrittenUnlessSkipped) {
        {"116.3975,39.9087,0", "117.2,39.13,0", ",31.23,0", "113.26,abc,0", "126.5,95.2,0",
         "22.54,114.06,0", "106.55,29.56,0", "N29.65,E91.1,0", "200,36.6,0", "104°66',30.57,0",
         "-102.7,+25S,0", ",,0", "106.23,   ,0", "110.35,20.02W,0"}},
-      {"skipped", {"--skip-invalid"}, {"北京", "天津", "重庆"},
+      {"skipped",
+       {"--skip-invalid"},
+       {"北京", "天津", "重庆"},
        {"116.3975,39.9087,0", "117.2,39.13,0", "106.55,29.56,0"}},
   };
   for (const Row& row : rows) {
@@ -229,8 +231,8 @@ TEST(CliEndToEnd, CoordinateProblemsAreReportedAndWrittenUnlessSkipped) {
     EXPECT_EQ(kml.names, row.names);
     EXPECT_EQ(kml.coordinates, row.coordinates);
     // The description table keeps what was typed.
-    EXPECT_THAT(kml.tableCells[0], ElementsAre("名称", "北京", "经度", "116°23'51\"E", "纬度",
-                                               "39 54 31.32 N"));
+    EXPECT_THAT(kml.tableCells[0],
+                ElementsAre("名称", "北京", "经度", "116°23'51\"E", "纬度", "39 54 31.32 N"));
   }
 }
 
