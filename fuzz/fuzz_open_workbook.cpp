@@ -7,6 +7,7 @@
 #include <span>
 
 #include "source/Failure.h"
+#include "source/MemoryRecordSource.h"
 #include "source/workbook/WorkbookReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -14,9 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto bytes = std::as_bytes(std::span(data, size));
   try {
 #ifdef MERROWIN_FUZZ_STREAM
-    merrowin::detail::OpenWorkbookStream(source, bytes, "fuzz.xls");
+    source.Open(merrowin::detail::ReadBiffStream(bytes, "fuzz.xls"));
 #else
-    merrowin::detail::OpenWorkbookBytes(source, bytes, "fuzz.xls");
+    source.Open(merrowin::detail::ReadWorkbookBytes(bytes, "fuzz.xls"));
 #endif
     // Values must also turn into text; a sparse sheet can span 65,535 × 256 cells, so only
     // the first records are read, or a run would take seconds.

@@ -1,6 +1,7 @@
 #include "source/MemoryRecordSource.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "source/Failure.h"
 #include "source/ValueText.h"
@@ -18,39 +19,40 @@ std::string CoordinateText(const Value& value, const LocaleFormats& formats) {
   return ValueText(value, formats);
 }
 
-const Value kEmpty;
-
 }  // namespace
 
 MemoryRecordSource::MemoryRecordSource(std::string name) : name_(std::move(name)) {}
 
-void MemoryRecordSource::Open(std::vector<std::string> fieldNames, std::vector<Value> cells) {
+void MemoryRecordSource::Open(Table table) {
   Close();
-  fieldNames_ = std::move(fieldNames);
-  cells_ = std::move(cells);
+  if (table.RecordCount() >= INT32_MAX) throw Failure("Too many records in one worksheet");
+  table_ = std::move(table);
+  order_.resize(table_.RecordCount());
+  std::iota(order_.begin(), order_.end(), std::uint32_t{0});
+  nextAddedRow_ = static_cast<std::uint32_t>(table_.RecordCount());
   open_ = true;
   current_ = RecordCount() > 0 ? 0 : -1;
 }
 
 void MemoryRecordSource::Close() {
   open_ = false;
-  fieldNames_.clear();
-  cells_.clear();
-  cells_.shrink_to_fit();
+  table_ = Table();
+  order_ = {};
+  edited_ = {};
   current_ = -1;
   edit_.reset();
 }
 
-int MemoryRecordSource::FieldCount() const { return static_cast<int>(fieldNames_.size()); }
+int MemoryRecordSource::FieldCount() const { return static_cast<int>(table_.FieldCount()); }
 
 std::string MemoryRecordSource::FieldDisplayName(int field) const {
   RequireField(field);
-  return fieldNames_[static_cast<std::size_t>(field)];
+  return table_.FieldNames()[static_cast<std::size_t>(field)];
 }
 
 std::string MemoryRecordSource::FieldText(int field) const {
   RequireField(field);
-  return ValueText(CurrentValue(field), formats_);
+  return ValueText(CellValue(current_, field), formats_);
 }
 
 const Value& MemoryRecordSource::FieldValue(int field) const {
@@ -60,14 +62,13 @@ const Value& MemoryRecordSource::FieldValue(int field) const {
 
 std::string MemoryRecordSource::FieldCoordinateText(int field) const {
   RequireField(field);
-  return CoordinateText(CurrentValue(field), formats_);
+  return CoordinateText(CellValue(current_, field), formats_);
 }
 
 int MemoryRecordSource::RecordCount() const {
   RequireOpen();
-  if (fieldNames_.empty()) return 0;
-  const auto stored = static_cast<int>(cells_.size() / fieldNames_.size());
-  return stored + (edit_ && edit_->appended ? 1 : 0);
+  if (table_.FieldCount() == 0) return 0;
+  return static_cast<int>(order_.size()) + (edit_ && edit_->appended ? 1 : 0);
 }
 
 void MemoryRecordSource::MoveFirst() {
@@ -82,6 +83,10 @@ void MemoryRecordSource::MoveNext() {
   if (current_ + 1 < RecordCount()) ++current_;
 }
 
+std::optional<FileIdentity> MemoryRecordSource::OpenedFile() const {
+  return open_ ? table_.File() : std::nullopt;
+}
+
 int MemoryRecordSource::CurrentRecord() const { return current_; }
 
 void MemoryRecordSource::MoveTo(int record) {
@@ -91,11 +96,23 @@ void MemoryRecordSource::MoveTo(int record) {
   current_ = count == 0 ? -1 : std::clamp(record, 0, count - 1);
 }
 
-const Value& MemoryRecordSource::CellValue(int record, int field) const {
+Value MemoryRecordSource::CellValue(int record, int field) const {
   RequireField(field);
   if (edit_ && record == current_) return edit_->values[static_cast<std::size_t>(field)];
-  if (record < 0 || record >= RecordCount()) return kEmpty;
-  return cells_[static_cast<std::size_t>(record) * fieldNames_.size() + static_cast<std::size_t>(field)];
+  if (record < 0 || record >= static_cast<int>(order_.size())) return {};
+  const std::uint32_t row = order_[static_cast<std::size_t>(record)];
+  if (const auto found = edited_.find(row); found != edited_.end()) {
+    return found->second[static_cast<std::size_t>(field)];
+  }
+  return table_.Cell(row, static_cast<std::size_t>(field));
+}
+
+std::vector<Value> MemoryRecordSource::StoredValues(int record) const {
+  std::vector<Value> values(table_.FieldCount());
+  for (int field = 0; field < FieldCount(); ++field) {
+    values[static_cast<std::size_t>(field)] = CellValue(record, field);
+  }
+  return values;
 }
 
 std::string MemoryRecordSource::CellText(int record, int field) const {
@@ -105,10 +122,7 @@ std::string MemoryRecordSource::CellText(int record, int field) const {
 void MemoryRecordSource::SetFieldValue(int field, Value value) {
   RequireField(field);
   if (current_ < 0) AppendRecord();
-  if (!edit_) {
-    const auto begin = cells_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(current_) * fieldNames_.size());
-    edit_ = PendingEdit{{begin, begin + static_cast<std::ptrdiff_t>(fieldNames_.size())}, false, false};
-  }
+  if (!edit_) edit_ = PendingEdit{StoredValues(current_), false, false};
   Value& slot = edit_->values[static_cast<std::size_t>(field)];
   if (slot != value) {
     slot = std::move(value);
@@ -119,7 +133,7 @@ void MemoryRecordSource::SetFieldValue(int field, Value value) {
 void MemoryRecordSource::AppendRecord() {
   RequireOpen();
   Post();
-  edit_ = PendingEdit{std::vector<Value>(fieldNames_.size()), true, false};
+  edit_ = PendingEdit{std::vector<Value>(table_.FieldCount()), true, false};
   current_ = RecordCount() - 1;
 }
 
@@ -131,13 +145,8 @@ void MemoryRecordSource::Post() {
     if (edit.appended) current_ = RecordCount() > 0 ? RecordCount() - 1 : -1;
     return;
   }
-  if (edit.appended) {
-    cells_.insert(cells_.end(), std::make_move_iterator(edit.values.begin()),
-                  std::make_move_iterator(edit.values.end()));
-  } else {
-    std::move(edit.values.begin(), edit.values.end(),
-              cells_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(current_) * fieldNames_.size()));
-  }
+  if (edit.appended) order_.push_back(nextAddedRow_++);
+  edited_[order_[static_cast<std::size_t>(current_)]] = std::move(edit.values);
 }
 
 void MemoryRecordSource::Cancel() {
@@ -155,9 +164,9 @@ void MemoryRecordSource::DeleteRecord() {
   }
   edit_.reset();
   if (current_ < 0) return;
-  const auto width = static_cast<std::ptrdiff_t>(fieldNames_.size());
-  const auto begin = cells_.begin() + current_ * width;
-  cells_.erase(begin, begin + width);
+  const auto position = order_.begin() + current_;
+  edited_.erase(*position);
+  order_.erase(position);
   const int count = RecordCount();
   if (current_ >= count) current_ = count - 1;
 }
@@ -173,7 +182,5 @@ void MemoryRecordSource::RequireField(int field) const {
     throw Failure("List index out of bounds (" + std::to_string(field) + ")");
   }
 }
-
-const Value& MemoryRecordSource::CurrentValue(int field) const { return CellValue(current_, field); }
 
 }  // namespace merrowin

@@ -1,26 +1,29 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "source/LocaleFormats.h"
 #include "source/RecordSource.h"
+#include "source/Table.h"
 #include "source/Value.h"
 
 namespace merrowin {
 
-// A record source held in memory: the table the workbook reader fills and the preview grid
+// A record source held in memory: the table a workbook was read into, which the preview grid
 // edits. Edits apply to the current record and stay pending until posted; moving the cursor
-// posts them, opening or closing drops them.
+// posts them, opening or closing drops them. The table itself is never changed: records that
+// were edited or added are kept beside it, so editing costs what is edited.
 class MemoryRecordSource final : public RecordSource {
  public:
   // `name` prefixes the closed-source failure ("name: …"); empty means no prefix.
   explicit MemoryRecordSource(std::string name = {});
 
-  // Replaces whatever was open by the given fields and row-major cells, first record current.
-  // cells.size() must be a multiple of fieldNames.size().
-  void Open(std::vector<std::string> fieldNames, std::vector<Value> cells);
+  // Replaces whatever was open by the table, first record current.
+  void Open(Table table);
   // Drops everything, pending edit included.
   void Close();
   bool IsOpen() const { return open_; }
@@ -38,13 +41,14 @@ class MemoryRecordSource final : public RecordSource {
   int RecordCount() const override;
   void MoveFirst() override;
   void MoveNext() override;
+  std::optional<FileIdentity> OpenedFile() const override;
 
   // The current record, −1 when closed or without records.
   int CurrentRecord() const;
   // Completes an open edit, then makes `record` current (clamped to the records there are).
   void MoveTo(int record);
   // The value of any cell, a pending edit included, without moving the cursor.
-  const Value& CellValue(int record, int field) const;
+  Value CellValue(int record, int field) const;
   // Value text of any cell, as FieldText would give it with that record current.
   std::string CellText(int record, int field) const;
 
@@ -75,13 +79,17 @@ class MemoryRecordSource final : public RecordSource {
 
   void RequireOpen() const;
   void RequireField(int field) const;
-  const Value& CurrentValue(int field) const;
+  // The record's values as the table or an earlier edit left them.
+  std::vector<Value> StoredValues(int record) const;
 
   std::string name_;
   LocaleFormats formats_;
   bool open_ = false;
-  std::vector<std::string> fieldNames_;
-  std::vector<Value> cells_;  // row-major, fieldNames_.size() per record
+  Table table_;
+  // Which stored row each record shows: a row of the table, or beyond them one added later.
+  std::vector<std::uint32_t> order_;
+  std::unordered_map<std::uint32_t, std::vector<Value>> edited_;  // rows edited or added
+  std::uint32_t nextAddedRow_ = 0;
   int current_ = -1;
   std::optional<PendingEdit> edit_;
 };

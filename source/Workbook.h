@@ -3,13 +3,17 @@
 #include <string>
 
 #include "source/MemoryRecordSource.h"
+#include "source/Table.h"
 
 namespace merrowin {
 
-// Opens the worksheet named sheet1 (any letter case) of an Excel 97–2003 workbook into
-// `source`: the first row of its table gives the field names, every later row a record.
-// Whatever was open is closed first; on failure the source stays closed and a Failure
-// naming the file tells why. The file is only read.
+// Reads the worksheet named sheet1 (any letter case) of an Excel 97–2003 workbook: the first
+// row of its table gives the field names, every later row a record. Fails with a Failure
+// naming the file that tells why. The file is only read.
+Table ReadWorkbook(const std::string& path);
+
+// Opens the workbook's table into `source`. Whatever was open is closed first; on failure the
+// source stays closed.
 void OpenWorkbook(MemoryRecordSource& source, const std::string& path);
 
 }  // namespace merrowin

@@ -45,7 +45,8 @@ WorkbookGlobals ReadGlobals(std::span<const std::byte> stream) {
 
   std::map<std::uint16_t, NumberKind> formats;
   std::vector<std::uint16_t> xfFormats;
-  while (records.Next(record) && record.type != rec::Eof) {
+  bool ended = false;
+  while (!ended && records.Next(record)) {
     ByteReader& body = record.body;
     switch (record.type) {
       case rec::FilePass:
@@ -84,10 +85,15 @@ WorkbookGlobals ReadGlobals(std::span<const std::byte> stream) {
       case rec::Sst:
         if (globals.encoding.biff8) ReadSharedStrings(record, stream.size(), globals.sharedStrings);
         break;
+      case rec::Eof:
+        ended = true;
+        break;
       default:
         break;
     }
   }
+  // Globals cut short would lose the sheets, strings and formats that were to follow.
+  Require(ended, "the workbook globals end before their end record", stream.size());
   globals.xfKinds.reserve(xfFormats.size());
   for (const std::uint16_t id : xfFormats) {
     const auto custom = formats.find(id);

@@ -1,18 +1,19 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
-#include <vector>
 
 #include "source/Failure.h"
-#include "source/LargeBuffer.h"
 #include "source/SystemError.h"
 #include "source/Workbook.h"
 #include "source/workbook/Globals.h"
 #include "source/workbook/Platform.h"
 #include "source/workbook/SheetCells.h"
-#include "source/workbook/Table.h"
 #include "source/workbook/WorkbookReader.h"
 
 namespace merrowin {
@@ -21,37 +22,16 @@ namespace {
 
 // Compound files of version 3, which Excel 97–2003 writes, cannot exceed 2 GiB.
 constexpr std::uintmax_t kLargestWorkbook = std::uintmax_t{1} << 31;
+// Enough of the file to recognise an OLE2 container or an older Excel file.
+constexpr std::size_t kHeaderBytes = 512;
+constexpr std::array<unsigned char, 8> kOle2Signature = {0xD0, 0xCF, 0x11, 0xE0,
+                                                         0xA1, 0xB1, 0x1A, 0xE1};
 constexpr std::uint16_t kBof2 = 0x0009, kBof3 = 0x0209, kBof4 = 0x0409, kBiff5 = 0x0500;
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
 [[noreturn]] void Fail(const std::string& path, const std::string& what) {
   throw Failure(Quoted(path) + what);
-}
-
-std::vector<std::byte> ReadFile(const std::string& path) {
-  auto cannotOpen = [&path](int error) {
-    throw Failure("Cannot open workbook " + Quoted(path) + ": " + SystemErrorText(error));
-  };
-  errno = 0;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                       &std::fclose);
-  if (!file) cannotOpen(errno);
-  std::vector<std::byte> bytes;
-  // The size is only a hint (the file may change while it is read), so it just saves copies.
-  std::error_code sizeError;
-  const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
-  if (!sizeError)
-    ReserveLarge(bytes, static_cast<std::size_t>(std::min(size, kLargestWorkbook + 1)));
-  std::byte buffer[64 * 1024];
-  std::size_t count = 0;
-  while (bytes.size() <= kLargestWorkbook &&
-         (count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-    bytes.insert(bytes.end(), buffer, buffer + count);
-  }
-  if (std::ferror(file.get())) cannotOpen(errno != 0 ? errno : EIO);
-  if (bytes.size() > kLargestWorkbook) Fail(path, " is not an Excel 97–2003 workbook");
-  return bytes;
 }
 
 // Excel 2.x–4.0 files are bare BIFF streams without the OLE2 container.
@@ -64,6 +44,13 @@ bool IsOlderExcel(std::span<const std::byte> file) {
   return type == kBof2 || type == kBof3 || type == kBof4 || (type == rec::Bof && version < kBiff5);
 }
 
+bool HasOle2Signature(std::span<const std::byte> header) {
+  return header.size() >= kOle2Signature.size() &&
+         std::equal(
+             kOle2Signature.begin(), kOle2Signature.end(), header.begin(),
+             [](unsigned char a, std::byte b) { return a == std::to_integer<unsigned char>(b); });
+}
+
 std::string WorksheetList(const std::vector<SheetEntry>& sheets) {
   if (sheets.empty()) return "it has no worksheets";
   std::string list = "its worksheets: ";
@@ -73,7 +60,9 @@ std::string WorksheetList(const std::vector<SheetEntry>& sheets) {
   return list;
 }
 
-Table ReadStreamTable(std::span<const std::byte> stream, const std::string& path) {
+}  // namespace
+
+Table ReadBiffStream(std::span<const std::byte> stream, const std::string& path) {
   try {
     const WorkbookGlobals globals = ReadGlobals(stream);
     if (globals.status == GlobalsStatus::NotWorkbook) {
@@ -83,7 +72,9 @@ Table ReadStreamTable(std::span<const std::byte> stream, const std::string& path
     const std::string wanted = CaseFold("sheet1");
     for (const SheetEntry& sheet : globals.worksheets) {
       if (CaseFold(sheet.name) == wanted) {
-        return BuildTable(ReadSheetCells(stream, sheet.offset, globals));
+        TableBuilder table;
+        ReadSheetCells(stream, sheet.offset, globals, table);
+        return std::move(table).Build();
       }
     }
     Fail(path, " has no worksheet named sheet1 (" + WorksheetList(globals.worksheets) + ")");
@@ -92,15 +83,19 @@ Table ReadStreamTable(std::span<const std::byte> stream, const std::string& path
   }
 }
 
-Table ReadFileTable(std::span<const std::byte> file, const std::string& path) {
-  const ContainerStream container = ReadWorkbookStream(file);
+namespace {
+
+// What the container gave: the workbook's table, or the failure that says why not. `header`
+// holds the file's first bytes.
+Table ReadContainerTable(const ContainerStream& container, std::span<const std::byte> header,
+                         const std::string& path) {
   switch (container.status) {
     case ContainerStatus::Ok:
       break;
     case ContainerStatus::Unreadable:
       Fail(path, " is damaged: its workbook stream cannot be read");
     case ContainerStatus::NotOle2:
-      if (IsOlderExcel(file)) {
+      if (IsOlderExcel(header)) {
         Fail(path,
              " is in an older Excel format (Excel 4.0 or earlier); "
              "save it as an Excel 97–2003 workbook first");
@@ -109,34 +104,58 @@ Table ReadFileTable(std::span<const std::byte> file, const std::string& path) {
     case ContainerStatus::NoBiffStream:
       Fail(path, " is not an Excel 97–2003 workbook");
   }
-  return ReadStreamTable(container.bytes, path);
-}
-
-// Closes first, so that a failure leaves the source closed rather than half-filled.
-template <typename Read>
-void OpenWith(MemoryRecordSource& source, Read read) {
-  source.Close();
-  Table table = read();
-  source.Open(std::move(table.fieldNames), std::move(table.cells));
+  return ReadBiffStream(container.bytes, path);
 }
 
 }  // namespace
 
-void OpenWorkbookBytes(MemoryRecordSource& source, std::span<const std::byte> file,
-                       const std::string& path) {
-  OpenWith(source, [&] { return ReadFileTable(file, path); });
-}
-
-void OpenWorkbookStream(MemoryRecordSource& source, std::span<const std::byte> stream,
-                        const std::string& path) {
-  OpenWith(source, [&] { return ReadStreamTable(stream, path); });
+Table ReadWorkbookBytes(std::span<const std::byte> file, const std::string& path) {
+  return ReadContainerTable(ReadWorkbookStream(file), file, path);
 }
 
 }  // namespace detail
 
+Table ReadWorkbook(const std::string& path) {
+  using namespace detail;
+  const auto cannotOpen = [&path](int error) {
+    throw Failure("Cannot open workbook " + Quoted(path) + ": " + SystemErrorText(error));
+  };
+  // Without blocking, so that opening a FIFO does not wait for a writer before it is refused.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) cannotOpen(errno);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(::fdopen(fd, "rb"), &std::fclose);
+  if (!file) {
+    ::close(fd);
+    cannotOpen(errno);
+  }
+  // Devices, pipes and files larger than the container can address are refused before a
+  // byte of them is read: /dev/zero would otherwise be read until memory runs out.
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) cannotOpen(errno);
+  if (S_ISDIR(info.st_mode)) cannotOpen(EISDIR);
+  if (!S_ISREG(info.st_mode) || static_cast<std::uintmax_t>(info.st_size) > kLargestWorkbook) {
+    Fail(path, " is not an Excel 97–2003 workbook");
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::array<std::byte, kHeaderBytes> header{};
+  const std::size_t headerSize = std::fread(header.data(), 1, header.size(), file.get());
+  if (std::ferror(file.get())) cannotOpen(errno != 0 ? errno : EIO);
+  const std::span<const std::byte> headerBytes(header.data(), headerSize);
+  ContainerStream container;
+  if (HasOle2Signature(headerBytes)) {
+    std::rewind(file.get());
+    container = ReadWorkbookStream(file.get(), path, static_cast<std::uint64_t>(info.st_size));
+  }
+  Table table = ReadContainerTable(container, headerBytes, path);
+  table.SetFile(FileIdentity{static_cast<std::uint64_t>(info.st_dev),
+                             static_cast<std::uint64_t>(info.st_ino)});
+  return table;
+}
+
 void OpenWorkbook(MemoryRecordSource& source, const std::string& path) {
+  // Closed first, so that a failure leaves the source closed rather than half-filled.
   source.Close();
-  detail::OpenWorkbookBytes(source, detail::ReadFile(path), path);
+  source.Open(ReadWorkbook(path));
 }
 
 }  // namespace merrowin

@@ -84,26 +84,31 @@ std::string ConvertWithReplacement(const gchar* text, gssize length, const char*
 
 }  // namespace
 
-ContainerStream ReadWorkbookStream(std::span<const std::byte> file) {
+void InitialiseLibraries() {
   static std::once_flag initialised;
   std::call_once(initialised, [] {
     gsf_init();
-    // libgsf logs what it finds wrong with a damaged container; the caller reports it instead.
-    constexpr auto levels =
-        static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING |
-                                    G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_INFO | G_LOG_LEVEL_DEBUG);
-    for (const char* domain : {"libgsf", "libgsf:msole", "libgsf:utils"}) {
-      g_log_set_handler(
-          domain, levels, [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+    // Libraries log what they find wrong with a damaged file; the reader reports it instead,
+    // and nothing of theirs may reach the user's terminal.
+    constexpr auto levels = static_cast<GLogLevelFlags>(
+        G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_INFO |
+        G_LOG_LEVEL_DEBUG | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION);
+    const auto ignore = [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {};
+    for (const char* domain : {"libgsf", "libgsf:msole", "libgsf:utils", "libgsf:zip", "GLib",
+                               "GLib-GObject", "GLib-GIO"}) {
+      g_log_set_handler(domain, levels, ignore, nullptr);
     }
+    g_log_set_default_handler(ignore, nullptr);
   });
+}
 
+namespace {
+
+// The Workbook or Book stream of the container `input` of `inputSize` bytes.
+ContainerStream ReadContainer(GsfInput* input, std::uint64_t inputSize) {
   ContainerStream result;
-  GObjectPtr<GsfInput> input(gsf_input_memory_new(reinterpret_cast<const guint8*>(file.data()),
-                                                  static_cast<gsf_off_t>(file.size()), FALSE));
-  if (!input) return result;
   GError* error = nullptr;
-  GObjectPtr<GsfInfile> root(gsf_infile_msole_new(input.get(), &error));
+  GObjectPtr<GsfInfile> root(gsf_infile_msole_new(input, &error));
   if (error != nullptr) g_error_free(error);
   if (!root) return result;
 
@@ -115,7 +120,7 @@ ContainerStream ReadWorkbookStream(std::span<const std::byte> file) {
   }
   // A stream cannot be longer than the file that holds it.
   const gsf_off_t size = gsf_input_size(stream.get());
-  if (size < 0 || static_cast<std::uint64_t>(size) > file.size()) {
+  if (size < 0 || static_cast<std::uint64_t>(size) > inputSize) {
     result.status = ContainerStatus::Unreadable;
     return result;
   }
@@ -134,6 +139,24 @@ ContainerStream ReadWorkbookStream(std::span<const std::byte> file) {
   }
   result.status = ContainerStatus::Ok;
   return result;
+}
+
+}  // namespace
+
+ContainerStream ReadWorkbookStream(std::span<const std::byte> file) {
+  InitialiseLibraries();
+  GObjectPtr<GsfInput> input(gsf_input_memory_new(reinterpret_cast<const guint8*>(file.data()),
+                                                  static_cast<gsf_off_t>(file.size()), FALSE));
+  if (!input) return {};
+  return ReadContainer(input.get(), file.size());
+}
+
+ContainerStream ReadWorkbookStream(std::FILE* file, const std::string& path, std::uint64_t size) {
+  InitialiseLibraries();
+  // The container is read where it lies: only the workbook stream is held in memory.
+  GObjectPtr<GsfInput> input(gsf_input_stdio_new_FILE(path.c_str(), file, TRUE));
+  if (!input) return {};
+  return ReadContainer(input.get(), size);
 }
 
 std::string CodePageToUtf8(std::span<const std::byte> text, std::uint16_t codePage) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,12 @@ struct ContainerStream {
 // Opens `file` as an OLE2 compound file and returns its `Workbook` (BIFF8) stream, or else
 // its `Book` (BIFF5/7) stream.
 ContainerStream ReadWorkbookStream(std::span<const std::byte> file);
+// Like the above, from an open file of `size` bytes read where it lies; `path` names it.
+ContainerStream ReadWorkbookStream(std::FILE* file, const std::string& path, std::uint64_t size);
+
+// Sets up libgsf and routes every message of it and of GLib to a handler of our own, so no
+// library ever writes to the user's terminal. Called before any other use; safe to call again.
+void InitialiseLibraries();
 
 // Converts 8-bit text in the Windows code page `codePage` to UTF-8; bytes that do not
 // decode become U+FFFD, and an unknown code page is read as 1252.

@@ -4,8 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "source/LargeBuffer.h"
-
 namespace merrowin::detail {
 namespace {
 
@@ -14,16 +12,20 @@ constexpr std::uint16_t kLastColumn = 255;
 // so the estimate can fall short, but only for workbooks made almost entirely of them.
 constexpr std::size_t kSmallestCellRecord = 14;
 
-// Turns the cell records of one worksheet into sparse cells.
+// Hands the cell records of one worksheet to a table.
 class CellCollector {
  public:
   // `sheetBytes` bounds how many cells the records can hold.
-  CellCollector(const WorkbookGlobals& globals, std::size_t sheetBytes) : globals_(globals) {
-    ReserveLarge(cells_, sheetBytes / kSmallestCellRecord);
+  CellCollector(const WorkbookGlobals& globals, std::size_t sheetBytes, TableBuilder& table)
+      : globals_(globals), table_(table) {
+    table_.Reserve(sheetBytes / kSmallestCellRecord);
+    // The shared strings are pooled once; cells refer to them by number.
+    sharedTexts_.reserve(globals.sharedStrings.size());
+    for (const std::string& text : globals.sharedStrings)
+      sharedTexts_.push_back(table_.PoolText(text));
   }
 
   void Read(Record& record);
-  std::vector<SparseCell> Take() { return std::move(cells_); }
 
  private:
   void Add(std::uint16_t row, std::uint16_t column, Value value, std::size_t offset);
@@ -33,7 +35,8 @@ class CellCollector {
   void ReadMulRk(ByteReader& body, std::size_t offset);
 
   const WorkbookGlobals& globals_;
-  std::vector<SparseCell> cells_;
+  TableBuilder& table_;
+  std::vector<TableBuilder::TextId> sharedTexts_;
   // A formula whose text result follows in a STRING record.
   std::optional<std::pair<std::uint16_t, std::uint16_t>> pendingText_;
 };
@@ -72,11 +75,7 @@ void Require(bool ok, const char* what, std::size_t offset) {
 
 void CellCollector::Add(std::uint16_t row, std::uint16_t column, Value value, std::size_t offset) {
   Require(column <= kLastColumn, "a cell lies beyond the last column", offset);
-  if (std::holds_alternative<std::monostate>(value)) return;
-  if (const auto* text = std::get_if<std::string>(&value); text != nullptr && text->empty()) {
-    return;
-  }
-  cells_.push_back({row, column, std::move(value)});
+  table_.Set(row, column, value);
 }
 
 void CellCollector::AddNumber(std::uint16_t row, std::uint16_t column, std::uint16_t xf,
@@ -166,7 +165,8 @@ void CellCollector::Read(Record& record) {
       Require(body.Ok(), "a cell record is cut short", offset);
       Require(index < globals_.sharedStrings.size(), "a cell refers to a missing shared string",
               offset);
-      return Add(row, column, globals_.sharedStrings[index], offset);
+      Require(column <= kLastColumn, "a cell lies beyond the last column", offset);
+      return table_.SetPooledText(row, column, sharedTexts_[index]);
     }
     case rec::Label:
     case rec::RString: {
@@ -197,26 +197,27 @@ void CellCollector::Read(Record& record) {
 
 }  // namespace
 
-std::vector<SparseCell> ReadSheetCells(std::span<const std::byte> stream, std::uint32_t offset,
-                                       const WorkbookGlobals& globals) {
+void ReadSheetCells(std::span<const std::byte> stream, std::uint32_t offset,
+                    const WorkbookGlobals& globals, TableBuilder& table) {
   RecordStream records(stream);
   records.Seek(offset);
   Record record;
   Require(records.Next(record) && record.type == rec::Bof,
           "a worksheet does not start where the workbook says", offset);
-  CellCollector collector(globals, stream.size() - offset);
+  CellCollector collector(globals, stream.size() - offset, table);
   // Charts and other embedded substreams nest their own BOF … EOF; their records are not ours.
   int depth = 0;
   while (records.Next(record)) {
     if (record.type == rec::Bof) {
       ++depth;
     } else if (record.type == rec::Eof) {
-      if (depth-- == 0) break;
+      if (depth-- == 0) return;
     } else if (depth == 0) {
       collector.Read(record);
     }
   }
-  return collector.Take();
+  // A sheet cut short would otherwise pass for a smaller one.
+  throw Damaged{"a worksheet ends before its end record", stream.size()};
 }
 
 }  // namespace merrowin::detail

@@ -15,7 +15,7 @@ inline void Fill(MemoryRecordSource& source, std::vector<std::string> names,
     row.resize(names.size());
     for (auto& value : row) cells.push_back(std::move(value));
   }
-  source.Open(std::move(names), std::move(cells));
+  source.Open(MakeTable(std::move(names), cells));
 }
 
 }  // namespace merrowin::testing

@@ -15,8 +15,8 @@ namespace {
 
 // Two fields, three records: the smallest table where first, middle and last rows differ.
 void OpenPlaces(MemoryRecordSource& source) {
-  source.Open({"Name", "Lon"}, {Value{std::string("甲")}, Value{116.5}, Value{std::string("乙")},
-                                Value{121.25}, Value{std::string("丙")}, Value{}});
+  source.Open(merrowin::MakeTable({"Name", "Lon"}, {Value{std::string("甲")}, Value{116.5}, Value{std::string("乙")},
+                                Value{121.25}, Value{std::string("丙")}, Value{}}));
 }
 
 QStringList Column(const RecordTableModel& model, int column) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "source/Failure.h"
+#include "source/MemoryRecordSource.h"
 #include "source/workbook/WorkbookReader.h"
 
 namespace merrowin {
@@ -85,7 +86,7 @@ struct Outcome {
 Outcome Open(const Bytes& stream) {
   MemoryRecordSource source("mainCore");
   try {
-    detail::OpenWorkbookStream(source, stream, "t.xls");
+    source.Open(detail::ReadBiffStream(stream, "t.xls"));
   } catch (const Failure& failure) {
     return {Value{}, failure.what()};
   }
@@ -169,7 +170,7 @@ TEST(CellRecords, MulRkFillsARun) {
       .U32(RkInt(45366, false))
       .U16(2)
       .U32(RkInt(250, true));
-  detail::OpenWorkbookStream(source, Workbook(Record(0x00BD, run.U16(2))), "t.xls");
+  source.Open(detail::ReadBiffStream(Workbook(Record(0x00BD, run.U16(2))), "t.xls"));
   ASSERT_EQ(source.RecordCount(), 1);
   EXPECT_EQ(source.CellValue(0, 0), Value(1.0));
   EXPECT_EQ(source.CellValue(0, 1), Value(DateTime{45366}));
@@ -221,6 +222,19 @@ TEST(CellRecords, DamageIsReportedWithItsOffset) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(Open(Workbook(row.cells, row.globals)).failure, row.message);
   }
+}
+
+TEST(CellRecords, SubstreamEndingBeforeItsEndRecordIsDamage) {
+  const Bytes whole = Workbook(Cell(0x0203, 1, 0, 0, Builder().F64(1)));
+  const Bytes sheetCut(whole.begin(), whole.end() - 4);  // without the sheet's EOF
+  EXPECT_EQ(Open(sheetCut).failure, "\"t.xls\" is damaged: a worksheet ends before its end "
+                                    "record at offset " + std::to_string(sheetCut.size()));
+  // The globals alone, their EOF dropped: the sheet they point at is not there either.
+  const Bytes globals = Workbook({});
+  const std::size_t globalsEnd = 20 + 3 * 8 + 4 + 14;  // BOF, three XFs, BOUNDSHEET
+  const Bytes globalsCut(globals.begin(), globals.begin() + static_cast<std::ptrdiff_t>(globalsEnd));
+  EXPECT_EQ(Open(globalsCut).failure, "\"t.xls\" is damaged: the workbook globals end before "
+                                      "their end record at offset " + std::to_string(globalsEnd));
 }
 
 TEST(CellRecords, StreamCutInsideARecord) {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <clocale>
 #include <string>
 #include <vector>
 
 #include "source/Failure.h"
+#include "source/MemoryRecordSource.h"
 #include "source/Workbook.h"
 #include "source/workbook/WorkbookReader.h"
+#include "../core/TempDir.h"
 
 namespace merrowin {
 namespace {
@@ -126,10 +129,16 @@ TEST(OpenWorkbook, Failures) {
     std::string message;
   };
   const std::string dir = std::string(MERROWIN_SOURCE_DIR) + "/tests/fixtures";
+  const testing::TempDir temp;
+  const std::string fifo = (temp.Path() / "pipe.xls").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const Row rows[] = {
       {"missing file", "/nonexistent/place.xls",
        "Cannot open workbook \"/nonexistent/place.xls\": No such file or directory"},
       {"a folder", dir, "Cannot open workbook \"" + dir + "\": Is a directory"},
+      // refused before a byte is read: reading either would never end
+      {"a device", "/dev/zero", "\"/dev/zero\" is not an Excel 97–2003 workbook"},
+      {"a FIFO", fifo, "\"" + fifo + "\" is not an Excel 97–2003 workbook"},
       {"a text file", Fixture("make_fixtures.py"),
        "\"" + Fixture("make_fixtures.py") + "\" is not an Excel 97–2003 workbook"},
       {"OLE2 without a workbook stream", Fixture("no_workbook_stream.xls"),
@@ -212,7 +221,7 @@ TEST(OpenWorkbook, FailuresFromBytes) {
     SCOPED_TRACE(row.name);
     MemoryRecordSource source("mainCore");
     try {
-      detail::OpenWorkbookBytes(source, row.bytes, "x.xls");
+      source.Open(detail::ReadWorkbookBytes(row.bytes, "x.xls"));
       ADD_FAILURE() << "opened";
     } catch (const Failure& failure) {
       EXPECT_EQ(std::string(failure.what()), row.message);

@@ -1,0 +1,200 @@
+#include "source/Table.h"
+
+#include <algorithm>
+#include <bit>
+#include <set>
+
+#include "source/Failure.h"
+#include "source/LargeBuffer.h"
+#include "source/ValueText.h"
+#include "source/workbook/Platform.h"
+
+namespace merrowin {
+namespace detail {
+
+std::uint32_t TextPool::Add(std::string_view text) {
+  if (ends_.size() >= UINT32_MAX) throw Failure("Too many texts in one worksheet");
+  bytes_.append(text);
+  ends_.push_back(bytes_.size());
+  return static_cast<std::uint32_t>(ends_.size() - 1);
+}
+
+std::string_view TextPool::Get(std::uint32_t index) const {
+  const std::uint64_t begin = index == 0 ? 0 : ends_[index - 1];
+  return std::string_view(bytes_).substr(begin, ends_[index] - begin);
+}
+
+}  // namespace detail
+
+namespace {
+
+using detail::StoredCell;
+
+enum Kind : std::uint8_t { kText = 1, kNumber, kCurrency, kDateTime, kBoolean };
+
+constexpr std::uint32_t kColumnMask = 0x00FFFFFF;
+
+std::uint32_t ColumnOf(const StoredCell& cell) { return cell.columnAndKind & kColumnMask; }
+std::uint8_t KindOf(const StoredCell& cell) {
+  return static_cast<std::uint8_t>(cell.columnAndKind >> 24);
+}
+
+bool Before(const StoredCell& a, const StoredCell& b) {
+  return a.row != b.row ? a.row < b.row : ColumnOf(a) < ColumnOf(b);
+}
+
+bool SamePlace(const StoredCell& a, const StoredCell& b) {
+  return a.row == b.row && ColumnOf(a) == ColumnOf(b);
+}
+
+// The value a stored cell holds.
+Value ValueOf(const StoredCell& cell, const detail::TextPool& texts) {
+  switch (KindOf(cell)) {
+    case kText:
+      return std::string(texts.Get(static_cast<std::uint32_t>(cell.bits)));
+    case kNumber:
+      return std::bit_cast<double>(cell.bits);
+    case kCurrency:
+      return Currency{std::bit_cast<std::int64_t>(cell.bits)};
+    case kDateTime:
+      return DateTime{std::bit_cast<double>(cell.bits)};
+    default:
+      return cell.bits != 0;
+  }
+}
+
+}  // namespace
+
+Value Table::Cell(std::size_t record, std::size_t field) const {
+  if (record >= RecordCount() || field >= FieldCount()) return {};
+  const auto begin = cells_.begin() + static_cast<std::ptrdiff_t>(rowStarts_[record]);
+  const auto end = cells_.begin() + static_cast<std::ptrdiff_t>(rowStarts_[record + 1]);
+  // A full row is indexed directly; a sparse one is searched.
+  if (end - begin == static_cast<std::ptrdiff_t>(FieldCount())) {
+    return ValueOf(*(begin + static_cast<std::ptrdiff_t>(field)), texts_);
+  }
+  const auto found = std::lower_bound(
+      begin, end, field, [](const StoredCell& cell, std::size_t f) { return ColumnOf(cell) < f; });
+  if (found == end || ColumnOf(*found) != field) return {};
+  return ValueOf(*found, texts_);
+}
+
+void TableBuilder::Reserve(std::size_t cells) { ReserveLarge(cells_, cells); }
+
+TableBuilder::TextId TableBuilder::PoolText(std::string_view text) { return texts_.Add(text); }
+
+void TableBuilder::Add(std::uint32_t row, std::uint32_t column, std::uint8_t kind,
+                       std::uint64_t bits) {
+  if (column > kColumnMask) throw Failure("A worksheet column lies beyond the last one");
+  cells_.push_back({row, column | static_cast<std::uint32_t>(kind) << 24, bits});
+}
+
+void TableBuilder::Set(std::uint32_t row, std::uint32_t column, const Value& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    if (!text->empty()) Add(row, column, kText, PoolText(*text));
+  } else if (const auto* number = std::get_if<double>(&value)) {
+    Add(row, column, kNumber, std::bit_cast<std::uint64_t>(*number));
+  } else if (const auto* amount = std::get_if<Currency>(&value)) {
+    Add(row, column, kCurrency, std::bit_cast<std::uint64_t>(amount->tenThousandths));
+  } else if (const auto* date = std::get_if<DateTime>(&value)) {
+    Add(row, column, kDateTime, std::bit_cast<std::uint64_t>(date->days));
+  } else if (const auto* flag = std::get_if<bool>(&value)) {
+    Add(row, column, kBoolean, *flag ? 1 : 0);
+  }
+}
+
+void TableBuilder::SetPooledText(std::uint32_t row, std::uint32_t column, TextId text) {
+  if (!texts_.Get(text).empty()) Add(row, column, kText, text);
+}
+
+void TableBuilder::SortCells() {
+  // Writers store cells in order; sort only the rare sheet that does not.
+  if (!std::is_sorted(cells_.begin(), cells_.end(), Before)) {
+    std::stable_sort(cells_.begin(), cells_.end(), Before);
+  }
+  // Of several values for one cell the last one stands.
+  auto kept = cells_.begin();
+  for (auto cell = cells_.begin(); cell != cells_.end(); ++cell) {
+    if (kept != cells_.begin() && SamePlace(*(kept - 1), *cell)) {
+      *(kept - 1) = *cell;
+    } else {
+      *kept++ = *cell;
+    }
+  }
+  cells_.erase(kept, cells_.end());
+}
+
+Table TableBuilder::Build() && {
+  SortCells();
+  if (cells_.empty()) return Table();
+  std::uint32_t firstColumn = ColumnOf(cells_.front());
+  std::uint32_t lastColumn = firstColumn;
+  for (const StoredCell& cell : cells_) {
+    firstColumn = std::min(firstColumn, ColumnOf(cell));
+    lastColumn = std::max(lastColumn, ColumnOf(cell));
+  }
+  const std::uint32_t firstRow = cells_.front().row;
+  const std::size_t width = std::size_t{lastColumn} - firstColumn + 1;
+
+  std::vector<std::string> headerTexts(width);
+  const LocaleFormats formats;
+  std::size_t headerCells = 0;
+  for (; headerCells < cells_.size() && cells_[headerCells].row == firstRow; ++headerCells) {
+    const StoredCell& cell = cells_[headerCells];
+    headerTexts[ColumnOf(cell) - firstColumn] = ValueText(ValueOf(cell, texts_), formats);
+  }
+  cells_.erase(cells_.begin(), cells_.begin() + static_cast<std::ptrdiff_t>(headerCells));
+  const std::size_t records = cells_.empty() ? 0 : cells_.back().row - firstRow;
+  return Finish(UniqueFieldNames(headerTexts), firstRow + 1, records, firstColumn);
+}
+
+Table TableBuilder::Build(std::vector<std::string> fieldNames, std::size_t recordCount) && {
+  SortCells();
+  return Finish(std::move(fieldNames), 0, recordCount, 0);
+}
+
+Table TableBuilder::Finish(std::vector<std::string> fieldNames, std::uint32_t firstRow,
+                           std::size_t recordCount, std::uint32_t firstColumn) {
+  Table table;
+  table.fieldNames_ = std::move(fieldNames);
+  table.rowStarts_.assign(recordCount + 1, 0);
+  std::size_t index = 0;
+  for (std::size_t record = 0; record < recordCount; ++record) {
+    table.rowStarts_[record] = index;
+    while (index < cells_.size() && cells_[index].row - firstRow == record) {
+      cells_[index].columnAndKind -= firstColumn;
+      ++index;
+    }
+  }
+  table.rowStarts_[recordCount] = index;
+  cells_.resize(index);  // cells outside the given records are dropped
+  table.cells_ = std::move(cells_);
+  table.texts_ = std::move(texts_);
+  return table;
+}
+
+Table MakeTable(std::vector<std::string> fieldNames, const std::vector<Value>& cells) {
+  TableBuilder builder;
+  const std::size_t width = fieldNames.size();
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    builder.Set(static_cast<std::uint32_t>(i / width), static_cast<std::uint32_t>(i % width),
+                cells[i]);
+  }
+  return std::move(builder).Build(std::move(fieldNames), width == 0 ? 0 : cells.size() / width);
+}
+
+std::vector<std::string> UniqueFieldNames(const std::vector<std::string>& headerTexts) {
+  std::vector<std::string> names;
+  std::set<std::string> taken;  // case-folded names given so far
+  for (const std::string& text : headerTexts) {
+    std::string name = text;
+    for (int number = 1; name.empty() || taken.contains(detail::CaseFold(name)); ++number) {
+      name = text.empty() ? "COLUMN" + std::to_string(number) : text + "_" + std::to_string(number);
+    }
+    taken.insert(detail::CaseFold(name));
+    names.push_back(std::move(name));
+  }
+  return names;
+}
+
+}  // namespace merrowin

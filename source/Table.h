@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "source/FileIdentity.h"
+#include "source/Value.h"
+
+namespace merrowin {
+
+namespace detail {
+
+// One filled cell in 16 bytes: where it is, what kind of value, and the value's bits (a
+// number, an amount, a date, a boolean, or the index of a pooled text).
+struct StoredCell {
+  std::uint32_t row = 0;
+  std::uint32_t columnAndKind = 0;  // column in the low 24 bits, kind in the high 8
+  std::uint64_t bits = 0;
+};
+
+// Texts stored end to end in one buffer, so a text costs its bytes and one offset.
+class TextPool {
+ public:
+  // Adds `text`, returning its index.
+  std::uint32_t Add(std::string_view text);
+  std::string_view Get(std::uint32_t index) const;
+  std::size_t Count() const { return ends_.size(); }
+
+ private:
+  std::string bytes_;
+  std::vector<std::uint64_t> ends_;
+};
+
+}  // namespace detail
+
+// A worksheet as a table: field names from its first row and the records below it. Only the
+// filled cells are stored, each in a small fixed size with texts pooled, so a sparse sheet
+// costs what it holds rather than what its corners span.
+class Table {
+ public:
+  const std::vector<std::string>& FieldNames() const { return fieldNames_; }
+  std::size_t FieldCount() const { return fieldNames_.size(); }
+  std::size_t RecordCount() const { return rowStarts_.empty() ? 0 : rowStarts_.size() - 1; }
+  // The value of a record's field; empty for a cell that holds nothing or lies outside.
+  Value Cell(std::size_t record, std::size_t field) const;
+  // The file the table was read from, when it was read from one.
+  const std::optional<FileIdentity>& File() const { return file_; }
+  void SetFile(std::optional<FileIdentity> file) { file_ = file; }
+
+ private:
+  friend class TableBuilder;
+
+  std::vector<std::string> fieldNames_;
+  std::vector<detail::StoredCell> cells_;  // by row, then column; columns count from 0
+  std::vector<std::size_t> rowStarts_;     // record r's cells: [rowStarts_[r], rowStarts_[r + 1])
+  detail::TextPool texts_;
+  std::optional<FileIdentity> file_;
+};
+
+// Collects a sheet's filled cells in any order and makes them a Table.
+class TableBuilder {
+ public:
+  // A text kept once however many cells show it (a shared string, say).
+  using TextId = std::uint32_t;
+
+  // Room for about `cells` cells, so a large sheet is not copied while it grows.
+  void Reserve(std::size_t cells);
+  TextId PoolText(std::string_view text);
+  // Sets a cell; an empty value or text leaves it as it was. For the same cell a later value wins.
+  void Set(std::uint32_t row, std::uint32_t column, const Value& value);
+  void SetPooledText(std::uint32_t row, std::uint32_t column, TextId text);
+
+  // The bounding box of the filled cells: its first row names the fields, every later row is
+  // a record.
+  Table Build() &&;
+  // The given fields over records 0 … recordCount − 1, rows and columns counted from 0.
+  Table Build(std::vector<std::string> fieldNames, std::size_t recordCount) &&;
+
+ private:
+  void Add(std::uint32_t row, std::uint32_t column, std::uint8_t kind, std::uint64_t bits);
+  void SortCells();
+  Table Finish(std::vector<std::string> fieldNames, std::uint32_t firstRow, std::size_t recordCount,
+               std::uint32_t firstColumn);
+
+  std::vector<detail::StoredCell> cells_;
+  detail::TextPool texts_;
+};
+
+// A table of the given fields and row-major cells; cells.size() must be a multiple of the
+// number of fields.
+Table MakeTable(std::vector<std::string> fieldNames, const std::vector<Value>& cells);
+
+// Field names from header texts: an empty one becomes COLUMN%d, one equal to an earlier name
+// (by Unicode case folding) becomes %s_%d, the number counting from 1 until it is unique.
+std::vector<std::string> UniqueFieldNames(const std::vector<std::string>& headerTexts);
+
+}  // namespace merrowin
