@@ -76,8 +76,8 @@ std::vector<CoordinateProblem> CheckCoordinates(const Value& longitude, const Va
 }
 
 std::optional<RecordProblem> CheckCurrentRecord(const RecordSource& source, int record) {
-  const Value& longitude = source.FieldValue(1);
-  const Value& latitude = source.FieldValue(2);
+  const Value longitude = source.FieldValue(1);
+  const Value latitude = source.FieldValue(2);
   std::vector<CoordinateProblem> problems =
       CheckCoordinates(longitude, latitude, [&source](CoordinateAxis axis) {
         return source.FieldCoordinateText(axis == CoordinateAxis::Longitude ? 1 : 2);
@@ -88,7 +88,8 @@ std::optional<RecordProblem> CheckCurrentRecord(const RecordSource& source, int 
 }
 
 std::string CoordinateDocumentText(const RecordSource& source, int field, CoordinateAxis axis) {
-  if (const auto* text = std::get_if<std::string>(&source.FieldValue(field))) {
+  const Value value = source.FieldValue(field);
+  if (const auto* text = std::get_if<std::string>(&value)) {
     if (auto coordinate = ReadCoordinateText(*text, axis)) return std::move(coordinate->decimal);
   }
   return source.FieldCoordinateText(field);

@@ -55,9 +55,9 @@ std::string MemoryRecordSource::FieldText(int field) const {
   return ValueText(CellValue(current_, field), formats_);
 }
 
-const Value& MemoryRecordSource::FieldValue(int field) const {
+Value MemoryRecordSource::FieldValue(int field) const {
   RequireField(field);
-  return CurrentValue(field);
+  return CellValue(current_, field);
 }
 
 std::string MemoryRecordSource::FieldCoordinateText(int field) const {

@@ -21,7 +21,7 @@ class RecordSource {
   virtual std::string FieldText(int field) const = 0;
   // The value of the field in the current record, of whatever kind the cell holds; fails like
   // FieldDisplayName.
-  virtual const Value& FieldValue(int field) const = 0;
+  virtual Value FieldValue(int field) const = 0;
   // Like FieldText, but numbers and amounts always with "." as decimal separator, as
   // coordinates must be written whatever the locale.
   virtual std::string FieldCoordinateText(int field) const = 0;

@@ -116,10 +116,11 @@ class RecordTableModelTest : public QObject {
 
   void coordinateProblemsShowInTheirCells() {
     MemoryRecordSource source;
-    source.Open({"名称", "经度", "纬度"},
-                {Value{std::string("北京")}, Value{116.4}, Value{std::string(" 95.2")},
-                 Value{std::string("深圳")}, Value{114.06}, Value{-22.54},
-                 Value{std::string("重庆")}, Value{std::string("106°33'")}, Value{29.56}});
+    source.Open(merrowin::MakeTable(
+        {"名称", "经度", "纬度"},
+        {Value{std::string("北京")}, Value{116.4}, Value{std::string(" 95.2")},
+         Value{std::string("深圳")}, Value{114.06}, Value{-22.54}, Value{std::string("重庆")},
+         Value{std::string("106°33'")}, Value{29.56}}));
     RecordTableModel model(source);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     const auto tip = [&](int row, int column) {
