@@ -8,6 +8,16 @@ constexpr std::size_t kWindowLines = 10;
 
 std::string Count(std::size_t count) { return std::to_string(count); }
 
+// A cell text or name in a report line: a line break or tab in it would break the line it
+// stands in, so control characters show as blanks.
+std::string OneLine(const std::string& text) {
+  std::string shown = text;
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  }
+  return shown;
+}
+
 template <class Text>
 std::string Joined(const RecordProblem& record, Text text, const char* separator) {
   std::string joined;
@@ -27,9 +37,9 @@ std::string ProblemText(const CoordinateProblem& problem) {
     case CoordinateProblemKind::Empty:
       return column + " is empty";
     case CoordinateProblemKind::NotCoordinate:
-      return column + " \"" + problem.text + "\" is not a coordinate";
+      return column + " \"" + OneLine(problem.text) + "\" is not a coordinate";
     case CoordinateProblemKind::OutOfRange:
-      return column + " \"" + problem.text + "\" is out of range " +
+      return column + " \"" + OneLine(problem.text) + "\" is out of range " +
              (longitude ? "-180..180" : "-90..90");
     case CoordinateProblemKind::Swapped:
       return "longitude and latitude look swapped";
@@ -44,9 +54,10 @@ std::string ProblemTextChinese(const CoordinateProblem& problem) {
     case CoordinateProblemKind::Empty:
       return column + "为空";
     case CoordinateProblemKind::NotCoordinate:
-      return column + "“" + problem.text + "”不是坐标";
+      return column + "“" + OneLine(problem.text) + "”不是坐标";
     case CoordinateProblemKind::OutOfRange:
-      return column + " " + problem.text + " 超出 " + (longitude ? "-180～180" : "-90～90");
+      return column + " " + OneLine(problem.text) + " 超出 " +
+             (longitude ? "-180～180" : "-90～90");
     case CoordinateProblemKind::Swapped:
       return "经纬度可能颠倒";
   }
@@ -54,12 +65,12 @@ std::string ProblemTextChinese(const CoordinateProblem& problem) {
 }
 
 std::string RecordProblemLine(const RecordProblem& record) {
-  return "row " + std::to_string(record.row) + " (" + record.name +
+  return "row " + std::to_string(record.row) + " (" + OneLine(record.name) +
          "): " + Joined(record, ProblemText, "; ");
 }
 
 std::string RecordProblemLineChinese(const RecordProblem& record) {
-  return "第 " + std::to_string(record.row) + " 行（" + record.name + "）：" +
+  return "第 " + std::to_string(record.row) + " 行（" + OneLine(record.name) + "）：" +
          Joined(record, ProblemTextChinese, "；");
 }
 

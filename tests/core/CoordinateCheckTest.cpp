@@ -132,6 +132,10 @@ TEST(CoordinateReport, LinesInBothLanguages) {
        {16, "", {{Kind::Empty, kLon, {}}, {Kind::NotCoordinate, kLat, "x"}}},
        "row 16 (): longitude is empty; latitude \"x\" is not a coordinate",
        "第 16 行（）：经度为空；纬度“x”不是坐标"},
+      {"line break in the cell",
+       {17, "b\nc", {{Kind::NotCoordinate, kLon, "1\n2\t3"}}},
+       "row 17 (b c): longitude \"1 2 3\" is not a coordinate",
+       "第 17 行（b c）：经度“1 2 3”不是坐标"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
