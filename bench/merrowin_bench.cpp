@@ -33,12 +33,6 @@ std::string& WorkbookPath() {
 // The output goes beside the workbook, on the disk the build uses, not into memory.
 std::string OutputPath() { return WorkbookPath() + ".bench.kml"; }
 
-// Discards the information messages; the conversion's result is the file.
-class NoMessages : public MessageSink {
- public:
-  void ShowInfoMessage(const std::string&) override {}
-};
-
 // The source and settings as merrowin-cli has them right before converting.
 struct OpenedWorkbook {
   MemoryRecordSource source{"mainCore"};
@@ -56,8 +50,7 @@ struct OpenedWorkbook {
     // Room for the whole document up front, so growing it does not count as building it.
     std::string document;
     ReserveLarge(document, std::size_t{256} << 20);
-    BuildConversionDocument(settings, ParseIntegerText(settings.fieldWidth),
-                            ParseIntegerText(settings.contentWidth), source,
+    BuildConversionDocument(ReadConversionOptions(settings), source,
                             [&](std::string piece) { document += piece; });
     return document;
   }
@@ -103,8 +96,7 @@ void BM_WriteKmlFile(benchmark::State& state) {
 
 void BM_RunConversion(benchmark::State& state) {
   OpenedWorkbook& opened = Opened();
-  NoMessages messages;
-  for (auto _ : state) RunConversion(opened.settings, opened.source, messages);
+  for (auto _ : state) RunConversion(opened.settings, opened.source);
   state.counters["records"] = opened.source.RecordCount();
   state.SetBytesProcessed(state.iterations() *
                           static_cast<std::int64_t>(std::filesystem::file_size(OutputPath())));

@@ -9,6 +9,7 @@
 #include "conversion/ConversionCommand.h"
 #include "conversion/CoordinateReport.h"
 #include "conversion/IntegerText.h"
+#include "conversion/Messages.h"
 #include "source/Failure.h"
 #include "source/LocaleFormats.h"
 #include "source/Workbook.h"
@@ -16,17 +17,11 @@
 namespace merrowin {
 namespace {
 
-// The window shows information dialogs; here they are kept for main to print.
-class CollectedMessages : public MessageSink {
- public:
-  void ShowInfoMessage(const std::string& text) override { shown.push_back(text); }
-  std::vector<std::string> shown;
-};
-
 // True when OUTPUT is where standard output goes (/dev/stdout, say): the completion message
 // must not end up inside the KML.
 bool WritesToStandardOutput(const std::string& output) {
-  struct stat written {}, standardOutput {};
+  struct stat written = {};
+  struct stat standardOutput = {};
   return ::stat(output.c_str(), &written) == 0 && ::fstat(STDOUT_FILENO, &standardOutput) == 0 &&
          written.st_dev == standardOutput.st_dev && written.st_ino == standardOutput.st_ino;
 }
@@ -51,19 +46,14 @@ int Run(const CliArguments& arguments) {
   if (arguments.fieldCount) settings.fieldCount = *arguments.fieldCount;
 
   const bool outputIsStandardOutput = WritesToStandardOutput(arguments.output);
-  CollectedMessages messages;
-  const ConversionOutcome outcome = RunConversion(settings, source, messages);
-  int status = 0;
-  for (const std::string& message : messages.shown) {
-    const bool refused = message == kEmptyPathsMessage;
-    (refused || outputIsStandardOutput ? std::cerr : std::cout) << message << '\n';
-    if (refused) status = 1;
-  }
+  const ConversionOutcome outcome = RunConversion(settings, source);
+  const bool converted = outcome.status == ConversionOutcome::Status::Converted;
+  (converted && !outputIsStandardOutput ? std::cout : std::cerr) << OutcomeMessage(outcome) << '\n';
   // After the completion message, as the window shows its warning after it; the file is
   // written, so the status stays 0.
   std::cout.flush();
   std::cerr << CliProblemReport(outcome.coordinateProblems);
-  return status;
+  return converted ? 0 : 1;
 }
 
 }  // namespace

@@ -75,4 +75,17 @@ std::string IntegerText(std::int32_t value) {
   return std::string(buffer, result.ptr);
 }
 
+DeferredInteger::DeferredInteger(std::string_view text) {
+  try {
+    value_ = ParseIntegerText(text);
+  } catch (const Failure&) {
+    text_ = text;
+  }
+}
+
+std::int32_t DeferredInteger::Value() const {
+  if (!value_) Reject(text_);
+  return *value_;
+}
+
 }  // namespace merrowin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,18 @@ std::int32_t ParseIntegerText(std::string_view text);
 
 // Plain decimal, "-" before a negative value.
 std::string IntegerText(std::int32_t value);
+
+// A number text read once whose failure is raised only where its value is needed.
+class DeferredInteger {
+ public:
+  // Reads `text`; never fails here.
+  explicit DeferredInteger(std::string_view text);
+  // The value; fails as ParseIntegerText does for a text that is no integer.
+  std::int32_t Value() const;
+
+ private:
+  std::optional<std::int32_t> value_;
+  std::string text_;  // kept for the failure only
+};
 
 }  // namespace merrowin

@@ -15,6 +15,7 @@ packages=(
   xvfb xauth x11-utils imagemagick libxml2-utils
   gdal-bin time gnuplot-nox
   locales
+  desktop-file-utils appstream lintian bash-completion
 )
 
 missing=()

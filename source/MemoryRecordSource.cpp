@@ -101,8 +101,10 @@ Value MemoryRecordSource::CellValue(int record, int field) const {
   if (edit_ && record == current_) return edit_->values[static_cast<std::size_t>(field)];
   if (record < 0 || record >= static_cast<int>(order_.size())) return {};
   const std::uint32_t row = order_[static_cast<std::size_t>(record)];
-  if (const auto found = edited_.find(row); found != edited_.end()) {
-    return found->second[static_cast<std::size_t>(field)];
+  if (!edited_.empty()) {
+    if (const auto found = edited_.find(row); found != edited_.end()) {
+      return found->second[static_cast<std::size_t>(field)];
+    }
   }
   return table_.Cell(row, static_cast<std::size_t>(field));
 }

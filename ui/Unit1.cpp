@@ -12,7 +12,6 @@
 #include <QToolButton>
 #include <QUrl>
 #include <algorithm>
-#include <functional>
 
 #include "conversion/ConversionCommand.h"
 #include "conversion/CoordinateReport.h"
@@ -29,21 +28,6 @@ namespace merrowin::ui {
 namespace {
 
 constexpr int kOpenedColumnWidth = 40;
-
-// The conversion's information messages, shown as the window's message dialog once the
-// window shows where the conversion stands.
-class InfoDialogSink final : public MessageSink {
- public:
-  explicit InfoDialogSink(std::function<void()> beforeShowing)
-      : beforeShowing_(std::move(beforeShowing)) {}
-  void ShowInfoMessage(const std::string& text) override {
-    beforeShowing_();
-    ui::ShowInfoMessage(QString::fromStdString(text));
-  }
-
- private:
-  std::function<void()> beforeShowing_;
-};
 
 std::int32_t ReadInteger(const QLineEdit& edit) {
   return ParseIntegerText(edit.text().toStdString());
@@ -213,8 +197,10 @@ void TForm1::Button1Click() {
     DBGrid1->FollowCursor();
   };
   const auto follow = qScopeGuard(followCursor);
-  InfoDialogSink messages(followCursor);
-  const ConversionOutcome outcome = RunConversion(settings, mainCore, messages);
+  const ConversionOutcome outcome = RunConversion(settings, mainCore);
+  followCursor();
+  const std::string_view message = OutcomeMessage(outcome);
+  ShowInfoMessage(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
   if (!outcome.coordinateProblems.empty()) {
     ShowWarningMessage(QString::fromStdString(WindowProblemReport(outcome.coordinateProblems)));
   }

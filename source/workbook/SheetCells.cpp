@@ -8,9 +8,9 @@ namespace merrowin::detail {
 namespace {
 
 constexpr std::uint16_t kLastColumn = 255;
-// An RK record: header, row, column, XF and a 4-byte number. A MULRK holds a cell in 6 bytes,
-// so the estimate can fall short, but only for workbooks made almost entirely of them.
-constexpr std::size_t kSmallestCellRecord = 14;
+// A MULRK holds a cell in 6 bytes, the least any cell takes: room for that many cells is
+// only reserved, and costs memory only where cells are filled in.
+constexpr std::size_t kSmallestCellRecord = 6;
 
 // Hands the cell records of one worksheet to a table.
 class CellCollector {

@@ -12,17 +12,35 @@
 namespace merrowin {
 namespace {
 
-using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using ::testing::IsEmpty;
 using testing::Fill;
 using testing::ReadFileBytes;
 using testing::TempDir;
 
-class RecordedMessages : public MessageSink {
+using Status = ConversionOutcome::Status;
+
+// Three fields and `records` records whose every text is "1"; `onRead` runs before each field
+// is read, and the records claim to come from `openedFile`.
+class StubSource : public RecordSource {
  public:
-  void ShowInfoMessage(const std::string& text) override { shown.push_back(text); }
-  std::vector<std::string> shown;
+  explicit StubSource(int records) : records_(records) {}
+  int FieldCount() const override { return 3; }
+  std::string FieldDisplayName(int) const override { return "f"; }
+  std::string FieldText(int) const override {
+    if (onRead) onRead();
+    return "1";
+  }
+  std::string FieldCoordinateText(int field) const override { return FieldText(field); }
+  int RecordCount() const override { return records_; }
+  void MoveFirst() override {}
+  void MoveNext() override {}
+  std::optional<FileIdentity> OpenedFile() const override { return openedFile; }
+
+  std::function<void()> onRead;
+  std::optional<FileIdentity> openedFile;
+
+ private:
+  int records_;
 };
 
 // The written file back as UTF-8, for the ASCII and Chinese texts these tests use.
@@ -61,8 +79,9 @@ class ConversionCommand : public ::testing::Test {
 
   // Runs the command; returns the failure's message, or "" when it succeeded.
   std::string Run() {
+    outcome_.reset();
     try {
-      RunConversion(settings_, source_, messages_);
+      outcome_ = RunConversion(settings_, source_);
     } catch (const Failure& failure) {
       return failure.what();
     }
@@ -74,12 +93,14 @@ class ConversionCommand : public ::testing::Test {
   TempDir dir_;
   MemoryRecordSource source_;
   ConversionSettings settings_;
-  RecordedMessages messages_;
+  std::optional<ConversionOutcome> outcome_;  // none after a failure
 };
 
 TEST_F(ConversionCommand, WritesEveryRecordAndReportsCompletion) {
   EXPECT_EQ(Run(), "");
-  EXPECT_THAT(messages_.shown, ElementsAre("转换完毕，欢迎使用"));
+  ASSERT_TRUE(outcome_);
+  EXPECT_EQ(outcome_->status, Status::Converted);
+  EXPECT_EQ(OutcomeMessage(*outcome_), "转换完毕，欢迎使用");
   const std::string kml = WrittenText(settings_.outputPath);
   EXPECT_THAT(kml, HasSubstr("<name>天安门</name>"));
   EXPECT_THAT(kml, HasSubstr("<coordinates>121.4903,31.2397,0</coordinates></Point></Placemark></Folder></kml>"));
@@ -96,7 +117,7 @@ TEST_F(ConversionCommand, FailuresComeInTheirOrder) {
     const char* name;
     std::function<void(ConversionSettings&, MemoryRecordSource&)> arrange;
     std::string failure;
-    std::vector<std::string> messages;
+    std::optional<Status> status;  // none: the failure ends the command
   };
   const Row rows[] = {
       {"bad width before empty paths",
@@ -104,21 +125,21 @@ TEST_F(ConversionCommand, FailuresComeInTheirOrder) {
          s.workbookPath = s.outputPath = "";
          s.contentWidth = "abc";
        },
-       "'abc' is not a valid integer value", {}},
+       "'abc' is not a valid integer value", std::nullopt},
       {"field width read first",
        [](ConversionSettings& s, MemoryRecordSource&) { s.fieldWidth = "x"; s.contentWidth = "y"; },
-       "'x' is not a valid integer value", {}},
+       "'x' is not a valid integer value", std::nullopt},
       {"empty workbook path", [](ConversionSettings& s, MemoryRecordSource&) { s.workbookPath = ""; },
-       "", {"目标文件和源文件不能为空，请重试"}},
+       "", Status::PathsMissing},
       {"empty output path", [](ConversionSettings& s, MemoryRecordSource&) { s.outputPath = ""; },
-       "", {"目标文件和源文件不能为空，请重试"}},
+       "", Status::PathsMissing},
       {"no workbook open", [](ConversionSettings&, MemoryRecordSource& m) { m.Close(); },
-       "mainCore: Cannot perform this operation on a closed dataset", {}},
+       "mainCore: Cannot perform this operation on a closed dataset", std::nullopt},
       {"bad field count", [](ConversionSettings& s, MemoryRecordSource&) { s.fieldCount = " 3 "; },
-       "' 3 ' is not a valid integer value", {}},
+       "' 3 ' is not a valid integer value", std::nullopt},
       {"field count beyond the fields",
        [](ConversionSettings& s, MemoryRecordSource&) { s.fieldCount = "4"; },
-       "List index out of bounds (3)", {}},
+       "List index out of bounds (3)", std::nullopt},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -126,15 +147,15 @@ TEST_F(ConversionCommand, FailuresComeInTheirOrder) {
     MemoryRecordSource source("mainCore");
     Fill(source, {"a", "b", "c"}, {{std::string("n"), 1.0, 2.0}});
     row.arrange(settings, source);
-    RecordedMessages messages;
+    std::optional<Status> status;
     std::string failure;
     try {
-      RunConversion(settings, source, messages);
+      status = RunConversion(settings, source).status;
     } catch (const Failure& caught) {
       failure = caught.what();
     }
     EXPECT_EQ(failure, row.failure);
-    EXPECT_EQ(messages.shown, row.messages);
+    EXPECT_EQ(status, row.status);
     EXPECT_TRUE(std::filesystem::is_empty(dir_.Path())) << "no file, not even a temporary one";
   }
 }
@@ -151,7 +172,7 @@ TEST_F(ConversionCommand, WithoutRecordsTheFieldCountIsNeverRead) {
   EXPECT_EQ(Run(), "");
   EXPECT_EQ(WrittenText(settings_.outputPath),
             "<kml xmlns=\"http://earth.google.com/kml/2.0\"><Folder></Folder></kml>");
-  EXPECT_THAT(messages_.shown, ElementsAre("转换完毕，欢迎使用"));
+  EXPECT_EQ(outcome_->status, Status::Converted);
 }
 
 TEST_F(ConversionCommand, FieldCountLimitsOnlyTheTable) {
@@ -227,7 +248,26 @@ TEST_F(ConversionCommand, RecordFailureComesBeforeTheFileFailure) {
 TEST_F(ConversionCommand, WriteFailureShowsNoCompletion) {
   settings_.outputPath = dir_ / "missing/out.kml";
   EXPECT_THAT(Run(), HasSubstr("Cannot create file"));
-  EXPECT_THAT(messages_.shown, IsEmpty());
+  EXPECT_FALSE(outcome_);
+}
+
+TEST_F(ConversionCommand, RunningOutOfMemoryNamesTheWorkbook) {
+  testing::WriteFileBytes(settings_.outputPath, "old");
+  StubSource source(3);
+  source.onRead = [] { throw std::bad_alloc(); };
+  settings_.workbookPath = "地点 places.xls";
+  try {
+    RunConversion(settings_, source);
+    ADD_FAILURE() << "no failure";
+  } catch (const Failure& failure) {
+    EXPECT_STREQ(failure.what(), "Not enough memory to convert \"地点 places.xls\".");
+  }
+  EXPECT_EQ(ReadFileBytes(settings_.outputPath), "old");
+}
+
+TEST(ConversionOutcome, EachStatusHasItsMessage) {
+  EXPECT_EQ(OutcomeMessage({Status::Converted}), "转换完毕，欢迎使用");
+  EXPECT_EQ(OutcomeMessage({Status::PathsMissing}), "目标文件和源文件不能为空，请重试");
 }
 
 }  // namespace

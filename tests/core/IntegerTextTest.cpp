@@ -74,5 +74,18 @@ TEST(IntegerText, WritesPlainDecimal) {
   EXPECT_EQ(IntegerText(INT32_MIN), "-2147483648");
 }
 
+TEST(DeferredInteger, FailsOnlyWhenTheValueIsAskedFor) {
+  EXPECT_EQ(DeferredInteger("0x10").Value(), 16);
+  const DeferredInteger bad(" 3 ");  // constructing it must not throw
+  for (int ask = 0; ask < 2; ++ask) {
+    try {
+      bad.Value();
+      ADD_FAILURE() << "accepted";
+    } catch (const Failure& failure) {
+      EXPECT_STREQ(failure.what(), "' 3 ' is not a valid integer value");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace merrowin

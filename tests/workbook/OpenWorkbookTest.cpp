@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <string>
 #include <vector>
 
+#include "../core/TempDir.h"
 #include "source/Failure.h"
 #include "source/MemoryRecordSource.h"
 #include "source/Workbook.h"
 #include "source/workbook/WorkbookReader.h"
-#include "../core/TempDir.h"
 
 namespace merrowin {
 namespace {
@@ -228,6 +229,19 @@ TEST(OpenWorkbook, FailuresFromBytes) {
     }
     EXPECT_FALSE(source.IsOpen());
   }
+}
+
+TEST(OpenWorkbook, KnowsTheFileItWasReadFrom) {
+  const testing::TempDir temp;
+  const std::string link = (temp.Path() / "link.xls").string();
+  ASSERT_EQ(::symlink(Fixture("places.xls").c_str(), link.c_str()), 0);
+  MemoryRecordSource source("mainCore");
+  OpenWorkbook(source, link);
+  ASSERT_TRUE(source.OpenedFile().has_value());
+  EXPECT_EQ(source.OpenedFile(), FileIdentityOf(Fixture("places.xls")));
+  EXPECT_NE(source.OpenedFile(), FileIdentityOf(Fixture("sheet1_upper.xls")));
+  source.Close();
+  EXPECT_FALSE(source.OpenedFile().has_value());
 }
 
 TEST(OpenWorkbook, SecondWorkbookReplacesTheFirst) {

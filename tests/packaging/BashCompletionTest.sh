@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Completes command lines with the packaged bash completion against the built merrowin-cli and
+# compares the offers with what each line expects.
+#   BashCompletionTest.sh path/to/merrowin-cli path/to/merrowin-cli.bash-completion
+set -uo pipefail
+cli=$(realpath "$1")
+completion=$(realpath "$2")
+framework=/usr/share/bash-completion/bash_completion
+if [[ ! -r $framework ]]; then
+  echo "$framework is missing: install bash-completion (scripts/install-deps.sh)" >&2
+  exit 1
+fi
+source "$framework"
+source "$completion"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch" && mkdir maps && touch places.xls places.XLSX notes.txt old.kml pin.png
+
+# Offers for LINE, completed at its end, sorted and on one line.
+offers() {
+  COMP_LINE=$cli${1#merrowin-cli} COMP_POINT=${#COMP_LINE}
+  read -ra COMP_WORDS <<<"$COMP_LINE"
+  [[ $1 == *" " ]] && COMP_WORDS+=("")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMPREPLY=()
+  _merrowin_cli "$cli" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+  printf '%s\n' "${COMPREPLY[@]}" | sort | xargs
+}
+
+failures=0
+while IFS='|' read -r line expected; do
+  got=$(offers "$line")
+  if [[ $got != "$expected" ]]; then
+    echo "FAIL: '$line' offers '$got', expected '$expected'"
+    ((failures++))
+  fi
+done <<'CASES'
+merrowin-cli --fi|--field-count --field-width
+merrowin-cli --c|--content-width
+merrowin-cli --field-width |
+merrowin-cli --icon |maps notes.txt old.kml pin.png places.XLSX places.xls
+merrowin-cli --icon=p|pin.png places.XLSX places.xls
+merrowin-cli |maps places.XLSX places.xls
+merrowin-cli --field-count 3 p|places.XLSX places.xls
+merrowin-cli places.xls |maps old.kml
+merrowin-cli --icon pin.png places.xls |maps old.kml
+merrowin-cli places.xls old.kml |
+merrowin-cli -- |maps places.XLSX places.xls
+CASES
+exit $((failures > 0))

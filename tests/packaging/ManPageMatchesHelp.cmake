@@ -1,0 +1,61 @@
+# Fails unless "merrowin-cli --help" and the manual page list the same options, each with the
+# same value name, and the same exit statuses: a new option has to reach both.
+#   cmake -DCLI=path/to/merrowin-cli -DPAGE=man/merrowin-cli.1 -P ManPageMatchesHelp.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+execute_process(COMMAND "${CLI}" --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${CLI} --help exited with ${status}")
+endif()
+
+# Help: an option line is two spaces, the option, and its value name in capitals if it has one.
+set(helpOptions "")
+set(helpStatuses "")
+string(REPLACE ";" "," help "${help}")
+string(REPLACE "\n" ";" helpLines "${help}")
+foreach(line IN LISTS helpLines)
+  if(line MATCHES "^  (-[-A-Za-z0-9]*)( [A-Z]+)?")
+    list(APPEND helpOptions "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
+  elseif(line MATCHES "^Exit status:(.*)")
+    string(REGEX MATCHALL "[0-9]+" helpStatuses "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+
+# Page: in OPTIONS and EXIT STATUS, the line after each .TP names the item.
+set(pageOptions "")
+set(pageStatuses "")
+file(STRINGS "${PAGE}" pageLines)
+set(section "")
+set(afterTP FALSE)
+foreach(line IN LISTS pageLines)
+  if(line MATCHES "^\\.SH +\"?([^\"]*)")
+    set(section "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^\\.TP")
+    set(afterTP TRUE)
+    continue()
+  elseif(afterTP)
+    # Roman, italic and bold switches and the minus escapes are not part of the name.
+    string(REGEX REPLACE "\\\\f[BIRP]" "" item "${line}")
+    string(REPLACE "\\-" "-" item "${item}")
+    string(REGEX REPLACE "^\\.[A-Z]+ +" "" item "${item}")
+    if(section STREQUAL "OPTIONS" AND item MATCHES "^(-[-A-Za-z0-9]*)( [A-Z]+)?")
+      list(APPEND pageOptions "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
+    elseif(section STREQUAL "EXIT STATUS" AND item MATCHES "^([0-9]+)$")
+      list(APPEND pageStatuses "${CMAKE_MATCH_1}")
+    endif()
+  endif()
+  set(afterTP FALSE)
+endforeach()
+
+if(NOT "--help" IN_LIST helpOptions OR NOT helpStatuses)
+  message(FATAL_ERROR "could not read the options and exit statuses from:\n${help}")
+endif()
+foreach(kind Options Statuses)
+  list(SORT help${kind})
+  list(SORT page${kind})
+  if(NOT help${kind} STREQUAL page${kind})
+    message(FATAL_ERROR "${kind} differ:\n  --help: ${help${kind}}\n  ${PAGE}: ${page${kind}}")
+  endif()
+endforeach()
+message(STATUS "both list ${helpOptions} and exit statuses ${helpStatuses}")
