@@ -78,7 +78,7 @@ std::vector<RecordProblem> BuildConversionDocument(const ConversionOptions& opti
 ConversionOutcome RunConversion(const ConversionSettings& settings, RecordSource& source) {
   // The widths are read before the paths are tested: a bad width is reported first.
   const ConversionOptions options = ReadConversionOptions(settings);
-  if (PathsMissing(options)) return {ConversionOutcome::Status::PathsMissing, {}};
+  if (PathsMissing(options)) return {ConversionOutcome::Status::PathsMissing};
   ConversionOutcome outcome;
   try {
     // Written while it is built, into a file that takes the target's place only once the

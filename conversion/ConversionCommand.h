@@ -45,7 +45,7 @@ struct ConversionOutcome {
   };
   Status status = Status::Converted;
   // The records whose coordinates have a problem, in record order; written unless skipped.
-  std::vector<RecordProblem> coordinateProblems;
+  std::vector<RecordProblem> coordinateProblems{};
 };
 
 // The information message that tells the user the outcome.

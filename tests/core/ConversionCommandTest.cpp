@@ -30,6 +30,7 @@ class StubSource : public RecordSource {
     if (onRead) onRead();
     return "1";
   }
+  Value FieldValue(int field) const override { return FieldText(field); }
   std::string FieldCoordinateText(int field) const override { return FieldText(field); }
   int RecordCount() const override { return records_; }
   void MoveFirst() override {}
