@@ -1,7 +1,8 @@
 #include "conversion/CoordinateText.h"
 
+#include <array>
 #include <cstdint>
-#include <vector>
+#include <span>
 
 namespace merrowin {
 namespace {
@@ -157,7 +158,7 @@ std::uint32_t DecimalUnits(std::string_view fraction) {
 
 // The degree's fraction that whole minutes and seconds (the last part with its decimals) make,
 // in units of 10^−8 degrees rounded half up; a minute or second of 60 or more gives nothing.
-std::optional<std::uint32_t> SubDegreeUnits(const std::vector<Part>& parts) {
+std::optional<std::uint32_t> SubDegreeUnits(std::span<const Part> parts) {
   const Part& last = parts.back();
   if (last.fraction.size() > kMostSubDegreeDecimals) return std::nullopt;
   Wide scale = 1;
@@ -246,15 +247,18 @@ std::optional<Coordinate> ReadCoordinateText(std::string_view text, CoordinateAx
   const bool minus = !plus && (cursor.Take("-") || cursor.Take("\u2212"));
   cursor.SkipBlanks();
 
-  std::vector<Part> parts;
-  while (parts.size() < 3 && cursor.AtNumber()) {
+  // Read for every coordinate cell the grid paints, so the parts stay off the heap.
+  std::array<Part, 3> read;
+  std::size_t count = 0;
+  while (count < read.size() && cursor.AtNumber()) {
     const auto part = cursor.TakeNumber();
     if (!part) return std::nullopt;
-    parts.push_back(*part);
-    if (!cursor.TakeMarkOf(parts.size() - 1)) return std::nullopt;
+    read[count] = *part;
+    if (!cursor.TakeMarkOf(count++)) return std::nullopt;
     cursor.SkipBlanks();
   }
-  if (parts.empty()) return std::nullopt;
+  if (count == 0) return std::nullopt;
+  const std::span<const Part> parts(read.data(), count);
   if (!prefixed) {
     hemisphere = cursor.TakeLetterHemisphere();
     cursor.SkipBlanks();
