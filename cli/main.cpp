@@ -1,16 +1,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <new>
 
 #include "cli/CliArguments.h"
+#include "cli/TerminalText.h"
 #include "conversion/ConversionCommand.h"
 #include "conversion/CoordinateReport.h"
 #include "conversion/IntegerText.h"
 #include "conversion/Messages.h"
-#include "source/Failure.h"
+#include "conversion/TemporaryFiles.h"
 #include "source/LocaleFormats.h"
 #include "source/Workbook.h"
 
@@ -48,11 +51,18 @@ int Run(const CliArguments& arguments) {
   const bool outputIsStandardOutput = WritesToStandardOutput(arguments.output);
   const ConversionOutcome outcome = RunConversion(settings, source);
   const bool converted = outcome.status == ConversionOutcome::Status::Converted;
-  (converted && !outputIsStandardOutput ? std::cout : std::cerr) << OutcomeMessage(outcome) << '\n';
+  (converted && !outputIsStandardOutput ? std::cout : std::cerr)
+      << TerminalText(OutcomeMessage(outcome)) << '\n';
   // After the completion message, as the window shows its warning after it; the file is
-  // written, so the status stays 0.
+  // written, so the status stays 0. Line by line, as the cells quoted in it could hold
+  // anything.
   std::cout.flush();
-  std::cerr << CliProblemReport(outcome.coordinateProblems);
+  const std::string report = CliProblemReport(outcome.coordinateProblems);
+  for (std::string_view rest = report; !rest.empty();) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    std::cerr << TerminalText(rest.substr(0, end)) << '\n';
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
   return converted ? 0 : 1;
 }
 
@@ -62,11 +72,12 @@ int Run(const CliArguments& arguments) {
 int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);  // a closed stdout is no reason to die before writing the file
   using namespace merrowin;
+  InstallTemporaryFileCleanup();
   CliArguments arguments;
   try {
     arguments = ParseCliArguments(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const UsageError& error) {
-    std::cerr << "merrowin-cli: " << error.what() << "\n\n" << kCliUsage;
+    std::cerr << "merrowin-cli: " << TerminalText(error.what()) << "\n\n" << kCliUsage;
     return 2;
   }
   switch (arguments.action) {
@@ -79,14 +90,15 @@ int main(int argc, char** argv) {
     case CliArguments::Action::Convert:
       break;
   }
+  // Texts from the workbook and the arguments reach the terminal, never its controls.
+  std::string failure;
   try {
     return Run(arguments);
-  } catch (const Failure& failure) {
-    std::cerr << FailureDisplayText(failure.what()) << '\n';
-    return 1;
+  } catch (const std::bad_alloc&) {
+    failure = NotEnoughMemoryMessage(arguments.workbook);  // reading counts as converting
   } catch (const std::exception& error) {
-    // Out of memory and the like: still one clear line, never an abort.
-    std::cerr << FailureDisplayText(error.what()) << '\n';
-    return 1;
+    failure = error.what();  // a Failure, or a system error: still one clear line
   }
+  std::cerr << TerminalText(FailureDisplayText(failure)) << '\n';
+  return 1;
 }

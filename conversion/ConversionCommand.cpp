@@ -82,11 +82,15 @@ ConversionOutcome RunConversion(const ConversionSettings& settings, RecordSource
   ConversionOutcome outcome;
   try {
     // Written while it is built, into a file that takes the target's place only once the
-    // whole document is there: a failure on the way leaves everything as it was.
-    KmlFileWriter writer(options.outputPath);
-    outcome.coordinateProblems = BuildConversionDocument(
-        options, source, [&](std::string piece) { writer.Append(std::move(piece)); });
-    writer.Commit();
+    // whole document is there: a failure on the way leaves everything as it was. The target
+    // is opened with the first piece: a record that fails does so before, and a target that
+    // cannot be created fails before any more is built.
+    std::optional<KmlFileWriter> writer;
+    outcome.coordinateProblems = BuildConversionDocument(options, source, [&](std::string piece) {
+      if (!writer) writer.emplace(options.outputPath, source.OpenedFile());
+      writer->Append(std::move(piece));
+    });
+    writer->Commit();
   } catch (const std::bad_alloc&) {
     throw Failure(NotEnoughMemoryMessage(options.workbookPath));
   }

@@ -1,171 +1,37 @@
 #include "conversion/KmlWriter.h"
 
-#include <fcntl.h>
-#include <limits.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <condition_variable>
-#include <cstdint>
-#include <cstring>
 #include <deque>
-#include <filesystem>
+#include <exception>
 #include <mutex>
-#include <optional>
-#include <span>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 #include <utility>
-#include <vector>
 
 #include "conversion/Utf16LeOutput.h"
-#include "source/Failure.h"
-#include "source/SystemError.h"
 
 namespace merrowin {
-namespace {
 
-[[noreturn]] void FailCreate(const std::string& path, int error) {
-  throw Failure("Cannot create file \"" + AbsolutePath(path) + "\". " + SystemErrorText(error));
-}
-
-// Closes the descriptor and removes the temporary file unless released.
-class TemporaryFile {
- public:
-  TemporaryFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
-  TemporaryFile(TemporaryFile&& other) noexcept
-      : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {
-    other.path_.clear();
-  }
-  TemporaryFile& operator=(TemporaryFile&&) = delete;
-  ~TemporaryFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!path_.empty()) ::unlink(path_.c_str());
-  }
-  int Fd() const { return fd_; }
-  const std::string& Path() const { return path_; }
-  // Closes the file; a failed close is a failed write.
-  void Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) throw Failure(kStreamWriteError);
-  }
-  void Keep() { path_.clear(); }
-
- private:
-  int fd_;
-  std::string path_;
-};
-
-// Follows a chain of symbolic links to the path that is really written, which may not exist.
-std::string FollowLinks(const std::string& path) {
-  std::filesystem::path current = path;
-  for (int hops = 0; hops < 40; ++hops) {
-    char target[PATH_MAX];
-    const ssize_t length = ::readlink(current.c_str(), target, sizeof target - 1);
-    if (length < 0) return current.string();
-    const std::filesystem::path next(std::string(target, static_cast<std::size_t>(length)));
-    current = next.is_absolute() ? next : current.parent_path() / next;
-  }
-  return current.string();  // a loop: opening it reports ELOOP
-}
-
-mode_t NewFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-// The file a conversion writes: the path as typed (for messages) and the file behind it.
-struct Target {
-  std::string typedPath;
-  std::string path;  // links followed
-  bool exists = false;
-  struct stat info {};
-};
-
-Target ResolveTarget(const std::string& outputPath) {
-  if (outputPath.empty()) FailCreate(outputPath, ENOENT);
-  // stat follows every link, the kernel's own such as /dev/stdout too; a FIFO or device found
-  // that way is written through the path as typed.
-  Target target{outputPath, outputPath};
-  target.exists = ::stat(outputPath.c_str(), &target.info) == 0;
-  if (!target.exists && errno != ENOENT) FailCreate(outputPath, errno);
-  if (target.exists && !S_ISREG(target.info.st_mode)) return target;
-  // A file to replace is replaced where the links end, so the links stay.
-  target.path = FollowLinks(outputPath);
-  return target;
-}
-
-// FIFOs and devices cannot be replaced; they are written where they are.
-bool Replaceable(const Target& target) { return !target.exists || S_ISREG(target.info.st_mode); }
-
-TemporaryFile OpenInPlace(const Target& target) {
-  // Write-only, so a FIFO waits for its reader instead of taking the document and dropping it.
-  const int fd = ::open(target.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) FailCreate(target.typedPath, errno);
-  return TemporaryFile(fd, {});
-}
-
-// A temporary beside the target, renamed over it once complete: a failure never costs the
-// user the file that was there.
-TemporaryFile CreateReplacement(const Target& target) {
-  if (target.exists && ::access(target.path.c_str(), W_OK) != 0)
-    FailCreate(target.typedPath, errno);
-  const std::filesystem::path targetPath(target.path);
-  std::string temporaryName =
-      (targetPath.parent_path() / ("." + targetPath.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkostemp(temporaryName.data(), O_CLOEXEC);
-  if (fd < 0) FailCreate(target.typedPath, errno);
-  TemporaryFile file(fd, temporaryName);
-  // mkostemp creates 0600: give the file the bits the old one had, or a new file's usual ones.
-  ::fchmod(fd, target.exists ? target.info.st_mode & 07777 : NewFileMode());
-  return file;
-}
-
-void CommitReplacement(TemporaryFile& file, const Target& target) {
-  if (::fsync(file.Fd()) != 0) throw Failure(kStreamWriteError);
-  file.Close();
-  if (::rename(file.Path().c_str(), target.path.c_str()) != 0) FailCreate(target.typedPath, errno);
-  file.Keep();
-}
-
-void WritePieces(std::span<const std::string_view> pieces, const std::string& outputPath) {
-  const Target target = ResolveTarget(outputPath);
-  const bool replace = Replaceable(target);
-  TemporaryFile file = replace ? CreateReplacement(target) : OpenInPlace(target);
-  Utf16LeOutput output(file.Fd());
-  for (std::string_view piece : pieces) output.Write(piece);
-  output.Finish();
-  if (replace) {
-    CommitReplacement(file, target);
-  } else {
-    file.Close();
-  }
-}
-
-}  // namespace
-
-std::string AbsolutePath(const std::string& path) {
-  std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-  return (error ? std::filesystem::path(path) : absolute).lexically_normal().string();
-}
+std::unique_ptr<EncodingStage> Utf16LeStage(int fd) { return std::make_unique<Utf16LeOutput>(fd); }
 
 void WriteKmlFile(std::string_view document, const std::string& outputPath) {
-  WritePieces(std::span(&document, 1), outputPath);
+  OutputTarget target(outputPath, std::nullopt);
+  Utf16LeOutput output(target.Fd());
+  output.Write(document);
+  output.Finish();
+  target.Commit();
 }
 
-// The second thread's side of a KmlFileWriter: a short queue of pieces and the file they go to.
+// The pieces on their way to the stage: a short queue the second thread empties.
 struct KmlFileWriter::Streaming {
   // Pieces waiting at most; each is about a megabyte, so memory stays small.
   static constexpr std::size_t kQueuedPieces = 4;
 
-  Streaming(Target target, TemporaryFile file) : target(std::move(target)), file(std::move(file)) {}
+  explicit Streaming(std::unique_ptr<EncodingStage> stage) : stage(std::move(stage)) {}
 
+  // The second thread: writes what is queued until the queue is closed.
   void Run() {
-    Utf16LeOutput output(file.Fd());
     for (;;) {
       std::string piece;
       {
@@ -176,48 +42,51 @@ struct KmlFileWriter::Streaming {
         queue.pop_front();
       }
       changed.notify_all();
-      // After a failure the rest is only taken off the queue, so the builder never waits.
-      if (!failure) Guarded([&] { output.Write(piece); });
+      Write(piece);
     }
-    if (!failure && !abandoned) Guarded([&] { output.Finish(); });
+    if (!abandoned) Finish();
+  }
+
+  // After a failure the rest is only dropped, so the builder never waits for a dead file.
+  void Write(std::string_view piece) {
+    if (!failure) Guarded([&] { stage->Write(piece); });
+  }
+  void Finish() {
+    if (!failure) Guarded([&] { stage->Finish(); });
   }
 
   template <class Work>
   void Guarded(Work work) {
     try {
       work();
-    } catch (const std::exception& error) {
-      failure = error.what();
+    } catch (...) {
+      failure = std::current_exception();
     }
   }
 
-  Target target;
-  TemporaryFile file;
-  std::thread thread;
+  std::unique_ptr<EncodingStage> stage;
+  std::thread thread;  // not joinable: the pieces are written on the caller's thread
   std::mutex mutex;
   std::condition_variable changed;
   std::deque<std::string> queue;
   bool closed = false;
   bool abandoned = false;
-  std::optional<std::string> failure;  // written by the thread, read after it has ended
+  std::exception_ptr failure;  // set by the writing thread, read after it has ended
 };
 
-KmlFileWriter::KmlFileWriter(std::string outputPath) : outputPath_(std::move(outputPath)) {
+KmlFileWriter::KmlFileWriter(const std::string& outputPath,
+                             const std::optional<FileIdentity>& workbook,
+                             const EncodingStageFactory& encode)
+    : target_(outputPath, workbook), streaming_(std::make_unique<Streaming>(encode(target_.Fd()))) {
   try {
-    Target target = ResolveTarget(outputPath_);
-    if (!Replaceable(target)) return;  // a FIFO or device is opened only for the whole text
-    TemporaryFile file = CreateReplacement(target);
-    streaming_ = std::make_unique<Streaming>(std::move(target), std::move(file));
     streaming_->thread = std::thread(&Streaming::Run, streaming_.get());
-  } catch (const Failure&) {
-    // Commit tries again and reports it, after any failure of the document itself.
   } catch (const std::system_error&) {
-    streaming_.reset();  // no second thread to be had: the pieces wait for Commit instead
+    // No second thread to be had: Append writes each piece itself, slower but as bounded.
   }
 }
 
 KmlFileWriter::~KmlFileWriter() {
-  if (!streaming_ || !streaming_->thread.joinable()) return;
+  if (!streaming_->thread.joinable()) return;
   {
     std::lock_guard lock(streaming_->mutex);
     streaming_->closed = streaming_->abandoned = true;
@@ -228,33 +97,36 @@ KmlFileWriter::~KmlFileWriter() {
 }
 
 void KmlFileWriter::Append(std::string piece) {
-  if (!streaming_) {
-    kept_.push_back(std::move(piece));
+  if (committed_) throw std::logic_error("KmlFileWriter: Append after Commit");
+  Streaming& streaming = *streaming_;
+  if (!streaming.thread.joinable()) {
+    streaming.Write(piece);
     return;
   }
   {
-    std::unique_lock lock(streaming_->mutex);
-    streaming_->changed.wait(lock,
-                             [&] { return streaming_->queue.size() < Streaming::kQueuedPieces; });
-    streaming_->queue.push_back(std::move(piece));
+    std::unique_lock lock(streaming.mutex);
+    streaming.changed.wait(lock, [&] { return streaming.queue.size() < Streaming::kQueuedPieces; });
+    streaming.queue.push_back(std::move(piece));
   }
-  streaming_->changed.notify_all();
+  streaming.changed.notify_all();
 }
 
 void KmlFileWriter::Commit() {
-  if (!streaming_) {
-    const std::vector<std::string_view> pieces(kept_.begin(), kept_.end());
-    WritePieces(pieces, outputPath_);
-    return;
+  if (committed_) throw std::logic_error("KmlFileWriter: Commit called twice");
+  committed_ = true;
+  Streaming& streaming = *streaming_;
+  if (streaming.thread.joinable()) {
+    {
+      std::lock_guard lock(streaming.mutex);
+      streaming.closed = true;
+    }
+    streaming.changed.notify_all();
+    streaming.thread.join();
+  } else {
+    streaming.Finish();
   }
-  {
-    std::lock_guard lock(streaming_->mutex);
-    streaming_->closed = true;
-  }
-  streaming_->changed.notify_all();
-  streaming_->thread.join();
-  if (streaming_->failure) throw Failure(*streaming_->failure);
-  CommitReplacement(streaming_->file, streaming_->target);
+  if (streaming.failure) std::rethrow_exception(streaming.failure);
+  target_.Commit();
 }
 
 }  // namespace merrowin

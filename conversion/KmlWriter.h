@@ -1,46 +1,52 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "conversion/EncodingStage.h"
+#include "conversion/OutputTarget.h"
+#include "source/FileIdentity.h"
 
 namespace merrowin {
 
-// Writes the UTF-8 document as UTF-16LE with a byte-order mark. A regular file is replaced
-// atomically (a temporary beside it, flushed, renamed over it), so a failure leaves the old
-// file as it was; other targets are truncated and written. Fails with
-// "Cannot create file \"%s\". %s" or "Stream write error".
+// The stage of the KML file: UTF-16LE behind a byte-order mark.
+std::unique_ptr<EncodingStage> Utf16LeStage(int fd);
+
+// Writes the UTF-8 document as UTF-16LE with a byte-order mark, into the target as
+// OutputTarget opens it. Fails with "Cannot create file \"%s\". %s" or "Stream write error".
 void WriteKmlFile(std::string_view document, const std::string& outputPath);
 
-// Writes a KML file while its document is still being built, as WriteKmlFile would write the
-// whole: pieces handed over are converted and written on a second thread into a temporary file
-// beside the target, which takes the target's place at Commit. Nothing of it can be seen before
-// Commit: where no temporary can be made, or the target is a FIFO or a device, the pieces are
-// kept and written at Commit, which then fails as WriteKmlFile would. A writer destroyed
-// without Commit leaves no trace.
+// Writes a KML file while its document is still being built: pieces handed over are encoded
+// and written on a second thread (on the caller's, when no thread can be had) while the next
+// ones are built, so the document is never held whole. A regular file is replaced only at
+// Commit; a FIFO or device receives the pieces as they come. A writer destroyed without
+// Commit leaves the old file and no temporary.
 class KmlFileWriter {
  public:
-  // Prepares the target; never fails here.
-  explicit KmlFileWriter(std::string outputPath);
+  // Opens the target as OutputTarget does, failing as it does; a FIFO waits here for its
+  // reader. `encode` makes the stage the pieces go through.
+  explicit KmlFileWriter(const std::string& outputPath,
+                         const std::optional<FileIdentity>& workbook = std::nullopt,
+                         const EncodingStageFactory& encode = Utf16LeStage);
   ~KmlFileWriter();
   KmlFileWriter(const KmlFileWriter&) = delete;
   KmlFileWriter& operator=(const KmlFileWriter&) = delete;
 
-  // Hands over the next piece of the document; every piece starts with markup.
+  // Hands over the next piece of the document, whole characters only. A write failure is
+  // reported at Commit. Fails with std::logic_error after Commit.
   void Append(std::string piece);
-  // Waits for the pieces to be written and puts the file in place; fails like WriteKmlFile.
+  // Waits for the pieces to be written and puts the file in place; fails with the write or
+  // creation failure. Fails with std::logic_error when called a second time.
   void Commit();
 
  private:
   struct Streaming;
 
-  std::string outputPath_;
-  std::unique_ptr<Streaming> streaming_;  // null: the pieces wait in kept_ for Commit
-  std::vector<std::string> kept_;
+  OutputTarget target_;
+  std::unique_ptr<Streaming> streaming_;
+  bool committed_ = false;
 };
-
-// The path made absolute lexically ("." and ".." resolved, the disk not consulted).
-std::string AbsolutePath(const std::string& path);
 
 }  // namespace merrowin

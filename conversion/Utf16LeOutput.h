@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "conversion/EncodingStage.h"
+
 namespace merrowin {
 
 inline constexpr const char* kStreamWriteError = "Stream write error";
@@ -17,14 +19,14 @@ inline constexpr std::size_t kWriteChunkUnits = 32768;
 // Turns UTF-8 text into UTF-16LE behind a byte-order mark and writes it to a file descriptor in
 // chunks, so the text never exists in both forms at once. Text may come in several pieces, each
 // holding whole characters. Write failures throw "Stream write error".
-class Utf16LeOutput {
+class Utf16LeOutput final : public EncodingStage {
  public:
   // Starts with the byte-order mark (written with the first chunk).
   explicit Utf16LeOutput(int fd);
   // Converts and writes `text`; malformed UTF-8 becomes U+FFFD.
-  void Write(std::string_view text);
+  void Write(std::string_view text) override;
   // Writes what is still buffered.
-  void Finish();
+  void Finish() override;
 
  private:
   static constexpr std::size_t kChunkBytes = 2 * detail::kWriteChunkUnits;

@@ -7,8 +7,9 @@
 
 namespace merrowin {
 
-// Reads the worksheet named sheet1 (any letter case) of an Excel 97–2003 workbook: the first
-// row of its table gives the field names, every later row a record. Fails with a Failure
+// Reads the worksheet named sheet1 (any letter case) of a workbook (.xls, .xlsx, .xlsm or
+// .ods, known by its content, not its name): the first row of its table gives the field
+// names, every later row a record. Fails with a Failure
 // naming the file that tells why. The file is only read.
 Table ReadWorkbook(const std::string& path);
 

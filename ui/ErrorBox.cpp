@@ -1,6 +1,8 @@
 #include "ui/ErrorBox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -9,6 +11,31 @@
 #include "ui/Modal.h"
 
 namespace merrowin::ui {
+namespace {
+
+// Window managers draw the caption in a bold face between the window's icon and its buttons;
+// a box only as wide as a short text cuts its caption ("Me…in"). The caption gets room beside
+// four squares (icon and three buttons) as high as a title bar, about twice the text's height.
+void MakeRoomForCaption(QMessageBox& box) {
+  QFont font = QApplication::font("QMdiSubWindowTitleBar");
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  const int width = metrics.horizontalAdvance(box.windowTitle()) + 4 * 2 * metrics.height();
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    // Beside the buttons' row, so the box gets no taller.
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount() - 1, 0, 1, grid->columnCount());
+  }
+}
+
+// Every message box of the window is shown through here.
+int ExecMessageBox(QMessageBox& box) {
+  box.setTextFormat(Qt::PlainText);
+  MakeRoomForCaption(box);
+  return ExecModal(box);
+}
+
+}  // namespace
 
 namespace {
 
@@ -18,8 +45,7 @@ void ShowMessage(QMessageBox::Icon icon, const QString& text) {
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
-  box.setTextFormat(Qt::PlainText);
-  ExecModal(box);
+  ExecMessageBox(box);
 }
 
 }  // namespace
@@ -32,15 +58,10 @@ void ReportFailure(const std::string& message) {
   if (QWidget* grabber = QWidget::mouseGrabber()) {
     grabber->releaseMouse();
   }
-  QWidget* previousFocus = QApplication::focusWidget();
   QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle),
                   QString::fromStdString(FailureDisplayText(message)), QMessageBox::Ok,
                   QApplication::activeWindow());
-  box.setTextFormat(Qt::PlainText);
-  ExecModal(box);
-  if (previousFocus != nullptr) {
-    previousFocus->setFocus(Qt::OtherFocusReason);
-  }
+  ExecMessageBox(box);
 }
 
 bool ConfirmDeleteRecord() {
@@ -51,7 +72,7 @@ bool ConfirmDeleteRecord() {
   QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(cancel);
-  ExecModal(box);
+  ExecMessageBox(box);
   return box.clickedButton() != cancel;
 }
 

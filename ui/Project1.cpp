@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "conversion/TemporaryFiles.h"
 #include "ui/ErrorBox.h"
 #include "ui/StartUp.h"
 #include "ui/Unit1.h"
 
 int main(int argc, char* argv[]) {
+  // Told to quit in the middle of a conversion, the window cannot answer (the conversion runs
+  // on its thread), so the signal itself removes the conversion's temporary file.
+  merrowin::InstallTemporaryFileCleanup();
   QApplication application(argc, argv);
   merrowin::ui::PrepareApplication(application);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/merrowin.svg")));

@@ -1,6 +1,7 @@
 #include "ui/RecordTableModel.h"
 
 #include <QColor>
+#include <QScopedValueRollback>
 #include <charconv>
 #include <variant>
 
@@ -131,7 +132,7 @@ QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, 
   if (source_.AppendPending()) {
     return kAppendedMark;
   }
-  return source_.Editing() ? kEditingMark : kCurrentMark;
+  return source_.Editing() || cellEditorOpen_ ? kEditingMark : kCurrentMark;
 }
 
 void RecordTableModel::OpenWorkbook(const std::string& path) {
@@ -146,7 +147,7 @@ void RecordTableModel::OpenWorkbook(const std::string& path) {
 }
 
 void RecordTableModel::MoveCursor(int row) {
-  if (row == source_.CurrentRecord()) {
+  if (removingRows_ || row == source_.CurrentRecord()) {
     return;
   }
   const int previous = source_.CurrentRecord();
@@ -178,6 +179,7 @@ void RecordTableModel::DeleteCurrentRow() {
     RemoveUntouchedAppend();
     return;
   }
+  const QScopedValueRollback removing(removingRows_, true);
   beginRemoveRows({}, row, row);
   source_.DeleteRecord();
   endRemoveRows();
@@ -204,6 +206,17 @@ void RecordTableModel::DropUntouchedAppend() {
 void RecordTableModel::CursorMoved() {
   if (rowCount() > 0) {
     emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+  }
+}
+
+QStringList RecordTableModel::IndicatorMarks() {
+  return {kCurrentMark, kEditingMark, kAppendedMark};
+}
+
+void RecordTableModel::SetCellEditorOpen(bool open) {
+  if (open != cellEditorOpen_) {
+    cellEditorOpen_ = open;
+    IndicatorChanged();
   }
 }
 
@@ -236,6 +249,7 @@ std::optional<CoordinateProblem> RecordTableModel::CoordinateCellProblem(
 
 void RecordTableModel::RemoveUntouchedAppend() {
   const int row = rowCount() - 1;
+  const QScopedValueRollback removing(removingRows_, true);
   beginRemoveRows({}, row, row);
   source_.Cancel();
   endRemoveRows();

@@ -34,7 +34,8 @@ class RecordTableModel final : public QAbstractTableModel {
 
   // Opens the workbook at `path` into the source as one reset; on failure the grid is empty.
   void OpenWorkbook(const std::string& path);
-  // Makes `row` the current record; leaving a record completes its edit.
+  // Makes `row` the current record; leaving a record completes its edit. Ignored while rows
+  // are being removed.
   void MoveCursor(int row);
   // Adds an empty record after the last one and makes it current.
   void AppendRow();
@@ -50,6 +51,11 @@ class RecordTableModel final : public QAbstractTableModel {
   bool HasUntouchedAppend() const { return source_.AppendPending() && !source_.EditChanged(); }
   // Tells the views that the cursor or the pending edit changed behind the model's back.
   void CursorMoved();
+  // Every mark the record indicator can show.
+  static QStringList IndicatorMarks();
+  // A view opened or closed a cell editor on the current record; while one is open the record
+  // indicator shows the record as being edited.
+  void SetCellEditorOpen(bool open);
 
  private:
   std::optional<CoordinateProblem> CoordinateCellProblem(const QModelIndex& index) const;
@@ -57,6 +63,10 @@ class RecordTableModel final : public QAbstractTableModel {
   void IndicatorChanged();
 
   MemoryRecordSource& source_;
+  bool cellEditorOpen_ = false;
+  // Set while rows are being removed: views move their current row away from the removed one
+  // then, and that must not move the cursor off the record being deleted.
+  bool removingRows_ = false;
 };
 
 }  // namespace merrowin::ui

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "source/Damaged.h"
 #include "source/workbook/ByteReader.h"
 
 namespace merrowin::detail {
@@ -19,12 +20,6 @@ inline constexpr std::uint16_t Formula = 0x0006, Eof = 0x000A, DateMode = 0x0022
                                Format = 0x041E;
 inline constexpr std::uint16_t Bof = 0x0809;  // BIFF5 and later
 }  // namespace rec
-
-// The workbook is damaged: what is wrong and where in the stream.
-struct Damaged {
-  std::string what;
-  std::size_t offset = 0;
-};
 
 // One record: its type, where its header starts, its body, and the stream after the body
 // (where its CONTINUE records would follow).

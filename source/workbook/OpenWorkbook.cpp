@@ -7,10 +7,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "source/Failure.h"
 #include "source/SystemError.h"
 #include "source/Workbook.h"
+#include "source/package/ZipPackage.h"
+#include "source/spreadsheet/OdsReader.h"
+#include "source/spreadsheet/XlsxReader.h"
+#include "source/spreadsheet/XlsxWorkbook.h"
 #include "source/workbook/Globals.h"
 #include "source/workbook/Platform.h"
 #include "source/workbook/SheetCells.h"
@@ -22,6 +28,11 @@ namespace {
 
 // Compound files of version 3, which Excel 97–2003 writes, cannot exceed 2 GiB.
 constexpr std::uintmax_t kLargestWorkbook = std::uintmax_t{1} << 31;
+// A zip package has no such bound; its parts may inflate to 4 GiB each, and a package of
+// several such parts is still a workbook.
+constexpr std::uintmax_t kLargestPackage = std::uintmax_t{1} << 34;
+constexpr std::string_view kNotSpreadsheet =
+    " is not a spreadsheet that Merrowin reads (.xls, .xlsx, .xlsm, .ods)";
 // Enough of the file to recognise an OLE2 container or an older Excel file.
 constexpr std::size_t kHeaderBytes = 512;
 constexpr std::array<unsigned char, 8> kOle2Signature = {0xD0, 0xCF, 0x11, 0xE0,
@@ -44,6 +55,11 @@ bool IsOlderExcel(std::span<const std::byte> file) {
   return type == kBof2 || type == kBof3 || type == kBof4 || (type == rec::Bof && version < kBiff5);
 }
 
+// Local file header, end of an empty directory, or a spanned archive: all start with "PK".
+bool HasZipSignature(std::span<const std::byte> header) {
+  return header.size() >= 4 && header[0] == std::byte{'P'} && header[1] == std::byte{'K'};
+}
+
 bool HasOle2Signature(std::span<const std::byte> header) {
   return header.size() >= kOle2Signature.size() &&
          std::equal(
@@ -51,13 +67,34 @@ bool HasOle2Signature(std::span<const std::byte> header) {
              [](unsigned char a, std::byte b) { return a == std::to_integer<unsigned char>(b); });
 }
 
-std::string WorksheetList(const std::vector<SheetEntry>& sheets) {
-  if (sheets.empty()) return "it has no worksheets";
-  std::string list = "its worksheets: ";
-  for (std::size_t i = 0; i < sheets.size(); ++i) {
-    list += (i > 0 ? ", " : "") + sheets[i].name;
+[[noreturn]] void FailDamaged(const std::string& path, const Damaged& damage) {
+  Fail(path, " is damaged: " + damage.what + " at offset " + std::to_string(damage.offset));
+}
+
+[[noreturn]] void FailNoSheet1(const std::string& path, const std::vector<std::string>& names) {
+  std::string list = names.empty() ? "it has no worksheets" : "its worksheets: ";
+  for (std::size_t i = 0; i < names.size(); ++i) list += (i > 0 ? ", " : "") + names[i];
+  Fail(path, " has no worksheet named sheet1 (" + list + ")");
+}
+
+// The table of the package's sheet1, whichever kind of workbook the package holds.
+Table ReadPackageTable(const ZipPackage* package, const std::string& path) {
+  if (package == nullptr) Fail(path, std::string(kNotSpreadsheet));
+  SheetSearch search;
+  try {
+    if (IsOdsPackage(*package)) {
+      if (IsEncryptedOds(*package)) Fail(path, " is protected by a password");
+      search = ReadOds(*package);
+    } else if (const std::optional<std::string> workbook = FindWorkbookPart(*package)) {
+      search = ReadXlsx(*package, *workbook);
+    } else {
+      Fail(path, std::string(kNotSpreadsheet));
+    }
+  } catch (const Damaged& damage) {
+    FailDamaged(path, damage);
   }
-  return list;
+  if (!search.table) FailNoSheet1(path, search.worksheets);
+  return std::move(*search.table);
 }
 
 }  // namespace
@@ -65,21 +102,20 @@ std::string WorksheetList(const std::vector<SheetEntry>& sheets) {
 Table ReadBiffStream(std::span<const std::byte> stream, const std::string& path) {
   try {
     const WorkbookGlobals globals = ReadGlobals(stream);
-    if (globals.status == GlobalsStatus::NotWorkbook) {
-      Fail(path, " is not an Excel 97–2003 workbook");
-    }
+    if (globals.status == GlobalsStatus::NotWorkbook) Fail(path, std::string(kNotSpreadsheet));
     if (globals.status == GlobalsStatus::Encrypted) Fail(path, " is protected by a password");
-    const std::string wanted = CaseFold("sheet1");
+    std::vector<std::string> names;
     for (const SheetEntry& sheet : globals.worksheets) {
-      if (CaseFold(sheet.name) == wanted) {
+      if (IsSheet1(sheet.name)) {
         TableBuilder table;
         ReadSheetCells(stream, sheet.offset, globals, table);
         return std::move(table).Build();
       }
+      names.push_back(sheet.name);
     }
-    Fail(path, " has no worksheet named sheet1 (" + WorksheetList(globals.worksheets) + ")");
+    FailNoSheet1(path, names);
   } catch (const Damaged& damage) {
-    Fail(path, " is damaged: " + damage.what + " at offset " + std::to_string(damage.offset));
+    FailDamaged(path, damage);
   }
 }
 
@@ -94,6 +130,8 @@ Table ReadContainerTable(const ContainerStream& container, std::span<const std::
       break;
     case ContainerStatus::Unreadable:
       Fail(path, " is damaged: its workbook stream cannot be read");
+    case ContainerStatus::Encrypted:
+      Fail(path, " is protected by a password");
     case ContainerStatus::NotOle2:
       if (IsOlderExcel(header)) {
         Fail(path,
@@ -102,7 +140,7 @@ Table ReadContainerTable(const ContainerStream& container, std::span<const std::
       }
       [[fallthrough]];
     case ContainerStatus::NoBiffStream:
-      Fail(path, " is not an Excel 97–2003 workbook");
+      Fail(path, std::string(kNotSpreadsheet));
   }
   return ReadBiffStream(container.bytes, path);
 }
@@ -110,6 +148,7 @@ Table ReadContainerTable(const ContainerStream& container, std::span<const std::
 }  // namespace
 
 Table ReadWorkbookBytes(std::span<const std::byte> file, const std::string& path) {
+  if (HasZipSignature(file)) return ReadPackageTable(ZipPackage::Open(file).get(), path);
   return ReadContainerTable(ReadWorkbookStream(file), file, path);
 }
 
@@ -133,23 +172,27 @@ Table ReadWorkbook(const std::string& path) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) cannotOpen(errno);
   if (S_ISDIR(info.st_mode)) cannotOpen(EISDIR);
-  if (!S_ISREG(info.st_mode) || static_cast<std::uintmax_t>(info.st_size) > kLargestWorkbook) {
-    Fail(path, " is not an Excel 97–2003 workbook");
-  }
+  const auto size = static_cast<std::uintmax_t>(info.st_size);
+  if (!S_ISREG(info.st_mode) || size > kLargestPackage) Fail(path, std::string(kNotSpreadsheet));
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   std::array<std::byte, kHeaderBytes> header{};
   const std::size_t headerSize = std::fread(header.data(), 1, header.size(), file.get());
   if (std::ferror(file.get())) cannotOpen(errno != 0 ? errno : EIO);
   const std::span<const std::byte> headerBytes(header.data(), headerSize);
+  std::rewind(file.get());
   ContainerStream container;
-  if (HasOle2Signature(headerBytes)) {
-    std::rewind(file.get());
-    container = ReadWorkbookStream(file.get(), path, static_cast<std::uint64_t>(info.st_size));
+  std::optional<Table> table;
+  if (HasZipSignature(headerBytes)) {
+    table = ReadPackageTable(ZipPackage::Open(file.get(), path).get(), path);
+  } else {
+    if (HasOle2Signature(headerBytes) && size <= kLargestWorkbook) {
+      container = ReadWorkbookStream(file.get(), path, size);
+    }
+    table = ReadContainerTable(container, headerBytes, path);
   }
-  Table table = ReadContainerTable(container, headerBytes, path);
-  table.SetFile(FileIdentity{static_cast<std::uint64_t>(info.st_dev),
-                             static_cast<std::uint64_t>(info.st_ino)});
-  return table;
+  table->SetFile(FileIdentity{static_cast<std::uint64_t>(info.st_dev),
+                              static_cast<std::uint64_t>(info.st_ino)});
+  return std::move(*table);
 }
 
 void OpenWorkbook(MemoryRecordSource& source, const std::string& path) {

@@ -115,7 +115,9 @@ ContainerStream ReadContainer(GsfInput* input, std::uint64_t inputSize) {
   GObjectPtr<GsfInput> stream = FindStream(root.get(), "Workbook");
   if (!stream) stream = FindStream(root.get(), "Book");
   if (!stream) {
-    result.status = ContainerStatus::NoBiffStream;
+    const bool encrypted =
+        FindStream(root.get(), "EncryptedPackage") || FindStream(root.get(), "EncryptionInfo");
+    result.status = encrypted ? ContainerStatus::Encrypted : ContainerStatus::NoBiffStream;
     return result;
   }
   // A stream cannot be longer than the file that holds it.

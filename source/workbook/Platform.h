@@ -17,6 +17,7 @@ enum class ContainerStatus {
   Ok,            // `bytes` holds the stream
   NotOle2,       // the file is no OLE2 compound file
   NoBiffStream,  // an OLE2 file without a Workbook or Book stream
+  Encrypted,     // an encrypted .xlsx: EncryptionInfo and EncryptedPackage streams
   Unreadable,    // the stream is there but its sectors cannot be read
 };
 

@@ -129,18 +129,48 @@ TEST(CliEndToEnd, FailuresExitWithTheMessageAndWriteNothing) {
   };
   const std::string missing = "/nonexistent/none.xls";
   const Row rows[] = {
-      {"missing workbook", {missing, "OUT"}, 1,
+      {"missing workbook",
+       {missing, "OUT"},
+       1,
        "Cannot open workbook \"" + missing + "\": No such file or directory.\n"},
-      {"bad width", {"--field-width", "abc", Fixture("places.xls"), "OUT"}, 1,
+      {"bad width",
+       {"--field-width", "abc", Fixture("places.xls"), "OUT"},
+       1,
        "'abc' is not a valid integer value.\n"},
-      {"bad width before empty paths", {"--content-width", "1.5", "", ""}, 1,
+      {"bad width before empty paths",
+       {"--content-width", "1.5", "", ""},
+       1,
        "'1.5' is not a valid integer value.\n"},
       {"empty workbook path", {"", "OUT"}, 1, "目标文件和源文件不能为空，请重试\n"},
       {"empty output path", {Fixture("places.xls"), ""}, 1, "目标文件和源文件不能为空，请重试\n"},
-      {"field count beyond the fields", {"--field-count", "99", Fixture("places.xls"), "OUT"}, 1,
+      {"field count beyond the fields",
+       {"--field-count", "99", Fixture("places.xls"), "OUT"},
+       1,
        "List index out of bounds (8)\n"},
-      {"bad field count", {"--field-count", "x", Fixture("places.xls"), "OUT"}, 1,
+      {"bad field count",
+       {"--field-count", "x", Fixture("places.xls"), "OUT"},
+       1,
        "'x' is not a valid integer value.\n"},
+      // no full stop after the closing parenthesis
+      {"not a spreadsheet",
+       {Fixture("make_fixtures.py"), "OUT"},
+       1,
+       "\"" + Fixture("make_fixtures.py") +
+           "\" is not a spreadsheet that Merrowin reads (.xls, .xlsx, .xlsm, .ods)\n"},
+      {"damaged .ods",
+       {Fixture("hostile_rows.ods"), "OUT"},
+       1,
+       "\"" + Fixture("hostile_rows.ods") +
+           "\" is damaged: the part content.xml has a row beyond row 1,048,576 at offset 741.\n"},
+      {"control characters in the path",
+       {"/nonexistent/\x1b]0;x\x07.xls", "OUT"},
+       1,
+       "Cannot open workbook \"/nonexistent/\\x1b]0;x\\x07.xls\": No such file or directory.\n"},
+      {"control characters in a sheet name",
+       {Fixture("control_sheet_name.xls"), "OUT"},
+       1,
+       "\"" + Fixture("control_sheet_name.xls") +
+           "\" has no worksheet named sheet1 (its worksheets: \\x9d0;pwned\\x07\\x1bc\\x9b2J)\n"},
       {"unknown option", {"--colour", "red", Fixture("places.xls"), "OUT"}, 2, ""},
       {"missing output argument", {Fixture("places.xls")}, 2, ""},
   };
@@ -160,6 +190,52 @@ TEST(CliEndToEnd, FailuresExitWithTheMessageAndWriteNothing) {
       EXPECT_EQ(run.err, row.err);
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "out.kml"));
+  }
+}
+
+// The same usage for every format: the same sheet as .xlsx and .ods gives the .xls's KML.
+TEST(CliEndToEnd, TakesEveryFormat) {
+  TempDir dir;
+  std::vector<std::string> documents;
+  for (const char* file : {"same_sheet.xls", "same_sheet.xlsx", "same_sheet.ods"}) {
+    SCOPED_TRACE(file);
+    const std::string output = dir / (std::string(file) + ".kml");
+    const CliRun run = RunCli(dir, {Fixture(file), output});
+    EXPECT_EQ(run.status, 0) << run.err;
+    documents.push_back(ReadFileBytes(output));
+  }
+  EXPECT_FALSE(documents[0].empty());
+  EXPECT_EQ(documents[1], documents[0]);
+  EXPECT_EQ(documents[2], documents[0]);
+}
+
+TEST(CliEndToEnd, RefusesToWriteOverTheWorkbook) {
+  TempDir books;
+  const std::string workbook = books / "places.xls";
+  std::filesystem::copy_file(Fixture("places.xls"), workbook);
+  std::filesystem::create_symlink("places.xls", books.Path() / "link.kml");
+  std::filesystem::create_hard_link(workbook, books.Path() / "hard.kml");
+  const std::string original = ReadFileBytes(workbook);
+  struct Row {
+    const char* name;
+    std::string output;
+  };
+  const Row rows[] = {
+      {"the same path", workbook},
+      {"symbolic link", books / "link.kml"},
+      {"hard link", books / "hard.kml"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempDir dir;
+    const CliRun run = RunCli(dir, {workbook, row.output});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "Cannot create file \"" + row.output + "\". It is the workbook being converted.\n");
+    EXPECT_EQ(ReadFileBytes(workbook), original);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(books.Path()), {}), 3)
+        << "no temporary file";
   }
 }
 

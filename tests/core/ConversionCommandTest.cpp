@@ -34,11 +34,12 @@ class StubSource : public RecordSource {
   std::string FieldCoordinateText(int field) const override { return FieldText(field); }
   int RecordCount() const override { return records_; }
   void MoveFirst() override {}
-  void MoveNext() override {}
+  void MoveNext() override { ++moves; }
   std::optional<FileIdentity> OpenedFile() const override { return openedFile; }
 
   std::function<void()> onRead;
   std::optional<FileIdentity> openedFile;
+  int moves = 0;  // records built so far
 
  private:
   int records_;
@@ -284,6 +285,53 @@ TEST_F(ConversionCommand, RunningOutOfMemoryNamesTheWorkbook) {
     EXPECT_STREQ(failure.what(), "Not enough memory to convert \"地点 places.xls\".");
   }
   EXPECT_EQ(ReadFileBytes(settings_.outputPath), "old");
+}
+
+TEST_F(ConversionCommand, RefusesToWriteOverTheWorkbook) {
+  const std::string workbook = dir_ / "places.xls";
+  testing::WriteFileBytes(workbook, "the workbook");
+  std::filesystem::create_symlink("places.xls", dir_.Path() / "link.kml");
+  std::filesystem::create_hard_link(workbook, dir_.Path() / "hard.kml");
+  struct Row {
+    const char* name;
+    std::string output;
+    std::string fieldCount;
+    std::string failure;
+  };
+  const std::string refusal = "\". It is the workbook being converted.";
+  const Row rows[] = {
+      {"the same path", workbook, "3", "Cannot create file \"" + workbook + refusal},
+      {"symbolic link", dir_ / "link.kml", "3",
+       "Cannot create file \"" + dir_ / "link.kml" + refusal},
+      {"hard link", dir_ / "hard.kml", "3", "Cannot create file \"" + dir_ / "hard.kml" + refusal},
+      {"a record failure first", workbook, "x", "'x' is not a valid integer value"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    StubSource source(1000);
+    source.openedFile = FileIdentityOf(workbook);
+    settings_.outputPath = row.output;
+    settings_.fieldCount = row.fieldCount;
+    try {
+      RunConversion(settings_, source);
+      ADD_FAILURE() << "converted";
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.what(), row.failure);
+    }
+    EXPECT_LE(source.moves, 1) << "refused before the records were built";
+    EXPECT_EQ(ReadFileBytes(workbook), "the workbook");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 3);
+  }
+}
+
+TEST_F(ConversionCommand, UncreatableTargetCostsOneRecord) {
+  // A record failure still comes first, and every record reads the same fields: building
+  // the first record is all the failure order needs.
+  StubSource source(100000);
+  settings_.outputPath = dir_ / "missing/out.kml";
+  EXPECT_THAT([&] { RunConversion(settings_, source); },
+              ::testing::ThrowsMessage<Failure>(HasSubstr("Cannot create file")));
+  EXPECT_LE(source.moves, 1);
 }
 
 TEST(ConversionOutcome, EachStatusHasItsMessage) {

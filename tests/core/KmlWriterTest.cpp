@@ -1,6 +1,3 @@
-#include "conversion/KmlWriter.h"
-#include "conversion/Utf16LeOutput.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -8,12 +5,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <fstream>
 #include <functional>
+#include <future>
+#include <stdexcept>
 #include <thread>
 
-#include "source/Failure.h"
 #include "TempDir.h"
+#include "conversion/KmlWriter.h"
+#include "conversion/Utf16LeOutput.h"
+#include "source/Failure.h"
+#include "source/FileIdentity.h"
 
 namespace merrowin {
 namespace {
@@ -311,31 +315,89 @@ TEST(KmlFileWriter, AbandonedWriterLeavesNoTrace) {
   EXPECT_EQ(ReadFileBytes(dir / "kept.kml"), "old");
 }
 
-TEST(KmlFileWriter, TargetFailuresWaitForCommit) {
+TEST(KmlFileWriter, TargetFailuresAreReportedAtOnce) {
+  // The command opens the writer only once the first record has converted, so there is
+  // nothing to wait for: a target that cannot be created ends the conversion there.
   TempDir dir;
-  KmlFileWriter writer(dir / "missing/out.kml");  // must not throw yet
-  writer.Append("<kml/>");
-  EXPECT_THAT([&] { writer.Commit(); },
+  EXPECT_THAT([&] { KmlFileWriter writer(dir / "missing/out.kml"); },
               ThrowsMessage<Failure>(StrEq("Cannot create file \"" + dir.Path().string() +
                                            "/missing/out.kml\". No such file or directory")));
+  EXPECT_TRUE(Entries(dir).empty());
 }
 
-TEST(KmlFileWriter, FifoIsOpenedOnlyAtCommit) {
+TEST(KmlFileWriter, FifoReceivesPiecesBeforeCommit) {
   TempDir dir;
   const std::string path = dir / "pipe";
   ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-  {
-    KmlFileWriter abandoned(path);  // would block here if it opened the FIFO
-    abandoned.Append("<kml/>");
-  }
-  std::string received;
-  std::thread reader([&] { received = ReadFileBytes(path); });
+  std::promise<std::string> firstBytes;
+  std::string rest;
+  std::thread reader([&] {
+    std::ifstream in(path, std::ios::binary);
+    std::string head(2, '\0');
+    in.read(head.data(), 2);
+    firstBytes.set_value(head);
+    rest.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  });
   KmlFileWriter writer(path);
-  writer.Append("<a/>");
-  writer.Append("<b/>");
+  // More than one write chunk, so the stage has written before the document is complete.
+  writer.Append("<a>" + std::string(2 * detail::kWriteChunkUnits, 'a'));
+  auto head = firstBytes.get_future();
+  // Guards against a hang only: kept back until Commit, the bytes would never come.
+  ASSERT_EQ(head.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+  EXPECT_EQ(head.get(), "\xFF\xFE");
+  writer.Append("</a>");
   writer.Commit();
   reader.join();
-  EXPECT_EQ(received, Utf16LeFile(u"<a/><b/>"));
+  EXPECT_EQ("\xFF\xFE" + rest,
+            Utf16LeFile(u"<a>" + std::u16string(2 * detail::kWriteChunkUnits, u'a') + u"</a>"));
+}
+
+TEST(KmlFileWriter, MisuseFailsClearly) {
+  TempDir dir;
+  KmlFileWriter writer(dir / "out.kml");
+  writer.Append("<kml/>");
+  writer.Commit();
+  EXPECT_THAT([&] { writer.Append("<more/>"); },
+              ThrowsMessage<std::logic_error>(StrEq("KmlFileWriter: Append after Commit")));
+  EXPECT_THAT([&] { writer.Commit(); },
+              ThrowsMessage<std::logic_error>(StrEq("KmlFileWriter: Commit called twice")));
+  EXPECT_EQ(ReadFileBytes(dir / "out.kml"), Utf16LeFile(u"<kml/>"));
+}
+
+TEST(KmlFileWriter, RefusesToReplaceTheWorkbook) {
+  TempDir dir;
+  const std::string workbook = dir / "places.xls";
+  WriteFileBytes(workbook, "the workbook");
+  std::filesystem::create_symlink("places.xls", dir.Path() / "link.kml");
+  std::filesystem::create_hard_link(workbook, dir.Path() / "hard.kml");
+  std::filesystem::create_directory(dir.Path() / "sub");
+  const std::optional<FileIdentity> identity = FileIdentityOf(workbook);
+  ASSERT_TRUE(identity);
+  struct Row {
+    const char* name;
+    std::string output;
+    std::string shownPath;  // as the message shows it: absolute, links not followed
+  };
+  const Row rows[] = {
+      {"the same path", workbook, workbook},
+      {"dot segments", dir / "sub/../places.xls", workbook},
+      {"symbolic link", dir / "link.kml", dir / "link.kml"},
+      {"hard link", dir / "hard.kml", dir / "hard.kml"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_THAT([&] { KmlFileWriter writer(row.output, identity); },
+                ThrowsMessage<Failure>(StrEq("Cannot create file \"" + row.shownPath +
+                                             "\". It is the workbook being converted.")));
+  }
+  EXPECT_EQ(ReadFileBytes(workbook), "the workbook");
+  EXPECT_EQ(Entries(dir), (std::vector<std::string>{"hard.kml", "link.kml", "places.xls", "sub"}));
+
+  // Any other file is written as ever.
+  KmlFileWriter other(dir / "other.kml", identity);
+  other.Append("<kml/>");
+  other.Commit();
+  EXPECT_EQ(ReadFileBytes(dir / "other.kml"), Utf16LeFile(u"<kml/>"));
 }
 
 TEST(KmlFileWriter, WriteFailureIsReportedAtCommitAndKeepsTheOldFile) {

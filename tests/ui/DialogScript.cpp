@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QTimer>
 
 #include "ui/Modal.h"
 
@@ -20,41 +21,67 @@ QStringList DialogScript::MessageTexts() const {
   return texts;
 }
 
-int DialogScript::Answer(QDialog& dialog) {
-  if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
-    ++fileDialogs_;
-    if (files_.empty()) {
-      return QDialog::Rejected;
+int DialogScript::RunDriven(QDialog& dialog) {
+  std::function<void(QDialog&)> drive = std::move(drivers_.front());
+  drivers_.pop_front();
+  QTimer::singleShot(0, &dialog, [&dialog, drive] {
+    drive(dialog);
+    if (dialog.isVisible()) {
+      dialog.reject();
     }
-    files->selectFile(files_.front());
-    files_.pop_front();
-    return QDialog::Accepted;
-  }
+  });
+  return dialog.exec();
+}
+
+int DialogScript::Answer(QDialog& dialog) {
+  auto* files = qobject_cast<QFileDialog*>(&dialog);
   auto* box = qobject_cast<QMessageBox*>(&dialog);
-  if (box == nullptr) {
+  if (files != nullptr) {
+    ++fileDialogs_;
+  }
+  if (box != nullptr) {
+    messages_.push_back({box->windowTitle(), box->text(), box->icon(), {}});
+    for (QAbstractButton* button : box->buttons()) {
+      messages_.back().buttons << button->text();
+    }
+  }
+  if (!drivers_.empty()) {
+    return RunDriven(dialog);
+  }
+  if (files != nullptr) {
+    return ChooseQueuedFile(*files);
+  }
+  return box != nullptr ? PressQueuedButton(*box) : QDialog::Rejected;
+}
+
+int DialogScript::ChooseQueuedFile(QFileDialog& dialog) {
+  if (files_.empty()) {
     return QDialog::Rejected;
   }
+  dialog.selectFile(files_.front());
+  files_.pop_front();
+  return QDialog::Accepted;
+}
+
+int DialogScript::PressQueuedButton(QMessageBox& box) {
   if (whenShown_) {
     whenShown_();
   }
-  ShownMessage shown{box->windowTitle(), box->text(), box->icon(), {}};
   QAbstractButton* chosen = nullptr;
-  for (QAbstractButton* button : box->buttons()) {
-    shown.buttons << button->text();
-    if (!presses_.empty() && button->text() == presses_.front()) {
-      chosen = button;
-    }
-  }
   if (!presses_.empty()) {
+    for (QAbstractButton* button : box.buttons()) {
+      if (button->text() == presses_.front()) {
+        chosen = button;
+      }
+    }
     presses_.pop_front();
   }
-  messages_.push_back(shown);
   if (chosen == nullptr) {
-    chosen = box->defaultButton() != nullptr ? static_cast<QAbstractButton*>(box->defaultButton())
-                                             : box->buttons().value(0);
+    chosen = box.defaultButton() != nullptr ? static_cast<QAbstractButton*>(box.defaultButton())
+                                            : box.buttons().value(0);
   }
   if (chosen != nullptr) {
     chosen->click();
   }
-  return box->result();
+  return box.result();
 }

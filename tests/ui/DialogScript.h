@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDialog>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,10 @@ class DialogScript {
   // The next message box is answered with the button of this text; OK/accept otherwise.
   void Press(const QString& buttonText) { presses_.push_back(buttonText); }
 
+  // The next dialog is really shown, and `drive` plays the user once it is up: real key and
+  // mouse events into the dialog. A dialog the driver leaves open is cancelled.
+  void Drive(std::function<void(QDialog&)> drive) { drivers_.push_back(std::move(drive)); }
+
   // Runs `inspect` whenever a message box is shown, to look at the window behind it.
   void WhenShown(std::function<void()> inspect) { whenShown_ = std::move(inspect); }
 
@@ -38,10 +43,14 @@ class DialogScript {
   int FileDialogsShown() const { return fileDialogs_; }
 
  private:
-  int Answer(class QDialog& dialog);
+  int Answer(QDialog& dialog);
+  int RunDriven(QDialog& dialog);
+  int ChooseQueuedFile(class QFileDialog& dialog);
+  int PressQueuedButton(QMessageBox& box);
 
   std::deque<QString> files_;
   std::deque<QString> presses_;
+  std::deque<std::function<void(QDialog&)>> drivers_;
   std::vector<ShownMessage> messages_;
   std::function<void()> whenShown_;
   int fileDialogs_ = 0;

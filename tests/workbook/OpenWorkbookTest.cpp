@@ -138,12 +138,16 @@ TEST(OpenWorkbook, Failures) {
        "Cannot open workbook \"/nonexistent/place.xls\": No such file or directory"},
       {"a folder", dir, "Cannot open workbook \"" + dir + "\": Is a directory"},
       // refused before a byte is read: reading either would never end
-      {"a device", "/dev/zero", "\"/dev/zero\" is not an Excel 97–2003 workbook"},
-      {"a FIFO", fifo, "\"" + fifo + "\" is not an Excel 97–2003 workbook"},
+      {"a device", "/dev/zero",
+       "\"/dev/zero\" is not a spreadsheet that Merrowin reads (.xls, .xlsx, .xlsm, .ods)"},
+      {"a FIFO", fifo,
+       "\"" + fifo + "\" is not a spreadsheet that Merrowin reads (.xls, .xlsx, .xlsm, .ods)"},
       {"a text file", Fixture("make_fixtures.py"),
-       "\"" + Fixture("make_fixtures.py") + "\" is not an Excel 97–2003 workbook"},
+       "\"" + Fixture("make_fixtures.py") +
+           "\" is not a spreadsheet that Merrowin reads (.xls, .xlsx, .xlsm, .ods)"},
       {"OLE2 without a workbook stream", Fixture("no_workbook_stream.xls"),
-       "\"" + Fixture("no_workbook_stream.xls") + "\" is not an Excel 97–2003 workbook"},
+       "\"" + Fixture("no_workbook_stream.xls") +
+           "\" is not a spreadsheet that Merrowin reads (.xls, .xlsx, .xlsm, .ods)"},
       {"encrypted", Fixture("encrypted.xls"),
        "\"" + Fixture("encrypted.xls") + "\" is protected by a password"},
       {"sheet named Data", Fixture("data_sheet.xls"),
@@ -154,7 +158,8 @@ TEST(OpenWorkbook, Failures) {
            "\" has no worksheet named sheet1 (it has no worksheets)"},
       // found by fuzzing: libgsf gives up on the directory (and leaks a little doing so)
       {"damaged OLE2 directory", Fixture("fuzz/broken_directory.xls"),
-       "\"" + Fixture("fuzz/broken_directory.xls") + "\" is not an Excel 97–2003 workbook"},
+       "\"" + Fixture("fuzz/broken_directory.xls") +
+           "\" is not a spreadsheet that Merrowin reads (.xls, .xlsx, .xlsm, .ods)"},
       {"missing shared string", Fixture("missing_string.xls"),
        "\"" + Fixture("missing_string.xls") +
            "\" is damaged: a cell refers to a missing shared string at offset 1303"},
@@ -200,7 +205,8 @@ TEST(OpenWorkbook, FailuresFromBytes) {
     std::vector<std::byte> bytes;
     std::string message;
   };
-  const std::string notExcel = "\"x.xls\" is not an Excel 97–2003 workbook";
+  const std::string notExcel =
+      "\"x.xls\" is not a spreadsheet that Merrowin reads (.xls, .xlsx, .xlsm, .ods)";
   const std::string older =
       "\"x.xls\" is in an older Excel format (Excel 4.0 or earlier); save it as an Excel "
       "97–2003 workbook first";

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "source/package/ZipPackage.h"
+#include "source/spreadsheet/SheetSearch.h"
+
+namespace merrowin::detail {
+
+// Reads the worksheet named sheet1 of an .xlsx or .xlsm package whose workbook part is
+// `workbookPart` (see FindWorkbookPart). Throws Damaged.
+SheetSearch ReadXlsx(const ZipPackage& package, const std::string& workbookPart);
+
+}  // namespace merrowin::detail

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../core/TempDir.h"
+#include "conversion/ConversionCommand.h"
+#include "source/Failure.h"
+#include "source/MemoryRecordSource.h"
+#include "source/Workbook.h"
+
+namespace merrowin {
+namespace {
+
+std::string Fixture(const std::string& name) {
+  return std::string(MERROWIN_SOURCE_DIR) + "/tests/fixtures/" + name;
+}
+
+const Value kEmpty = std::monostate{};
+
+// Every cell, row by row.
+std::vector<std::vector<Value>> Records(const Table& table) {
+  std::vector<std::vector<Value>> records(table.RecordCount());
+  for (std::size_t r = 0; r < table.RecordCount(); ++r) {
+    for (std::size_t f = 0; f < table.FieldCount(); ++f) records[r].push_back(table.Cell(r, f));
+  }
+  return records;
+}
+
+TEST(PackageReader, Tables) {
+  struct Row {
+    const char* file;
+    std::vector<std::string> fields;
+    std::vector<std::vector<Value>> records;
+  };
+  const Row rows[] = {
+      // SHEET1 behind another sheet; East-Asian date ids 31 and 57 that styles.xml leaves
+      // undeclared; currency id 7; the text format 49 stays a number; a formula without a
+      // cached value is empty; a string result; a percentage is a number
+      {"kinds.xlsx",
+       {"id31", "id57", "id7", "id49", "formula", "text formula", "percent"},
+       {{DateTime{45000}, DateTime{45000.5}, Currency{123450}, 3.0, kEmpty, "ab", 0.25}}},
+      // openpyxl in the 1904 date system
+      {"epoch_1904.xlsx", {"when", "flag"}, {{DateTime{43890.25}, true}, {DateTime{1462}, false}}},
+      // rows and cells without r continue from the last one; t="b", "e", "d", "str"; _xHHHH_
+      {"no_references.xlsx",
+       {"1", "aB", "COLUMN1", "COLUMN2"},
+       {{kEmpty, kEmpty, true, "#N/A"}, {DateTime{45351.5}, " x ", kEmpty, kEmpty}}},
+      // repeated header cells, a merged cell and the covered cell under it, text:s, tab,
+      // line break and span, an annotation, percentage, a 36-hour time, an error result,
+      // FALSE() as a number, a currency amount and a time-of-day date in three repeated rows
+      {"cells.ods",
+       {"h", "h_1", "COLUMN1", "COLUMN2", "COLUMN3", "last"},
+       {{"a   b\tc\nde", kEmpty, 0.5, DateTime{1.5}, "#DIV/0!", false},
+        {Currency{12346}, DateTime{0.25}, kEmpty, kEmpty, kEmpty, kEmpty},
+        {Currency{12346}, DateTime{0.25}, kEmpty, kEmpty, kEmpty, kEmpty},
+        {Currency{12346}, DateTime{0.25}, kEmpty, kEmpty, kEmpty, kEmpty}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.file);
+    const Table table = ReadWorkbook(Fixture(row.file));
+    EXPECT_EQ(table.FieldNames(), row.fields);
+    EXPECT_EQ(Records(table), row.records);
+  }
+}
+
+TEST(PackageReader, Failures) {
+  struct Row {
+    const char* file;
+    std::string message;  // after the quoted path
+  };
+  const Row rows[] = {
+      // the entity declarations of an expansion bomb are never parsed
+      {"hostile_entities.xlsx",
+       " is damaged: the part xl/sharedStrings.xml has a document type declaration at offset 38"},
+      {"hostile_entities.ods",
+       " is damaged: the part content.xml has a document type declaration at offset 38"},
+      {"hostile_ratio.xlsx",
+       " is damaged: the zip member xl/worksheets/sheet1.xml inflates to more than 1,000 times "
+       "its stored size at offset 0"},
+      {"hostile_rows.xlsx",
+       " is damaged: the part xl/worksheets/sheet1.xml has a row beyond row 1,048,576 at offset "
+       "240"},
+      {"hostile_columns.xlsx",
+       " is damaged: the part xl/worksheets/sheet1.xml has a cell beyond column 16,384 at offset "
+       "215"},
+      // a value after a million repeated empty rows lies beyond the last row
+      {"hostile_rows.ods",
+       " is damaged: the part content.xml has a row beyond row 1,048,576 at offset 741"},
+      {"hostile_repeats.ods",
+       " is damaged: the part content.xml repeats its cells more than 16,777,216 times at offset "
+       "722"},
+      {"encrypted.ods", " is protected by a password"},
+      {"word_document.xlsx",
+       " is not a spreadsheet that Merrowin reads (.xls, .xlsx, .xlsm, .ods)"},
+      {"missing_part.xlsx",
+       " is damaged: the part xl/workbook.xml lists the worksheet Sheet1, whose part is missing, "
+       "at offset 266"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.file);
+    const std::string path = Fixture(row.file);
+    try {
+      ReadWorkbook(path);
+      ADD_FAILURE() << "opened";
+    } catch (const Failure& failure) {
+      EXPECT_EQ(std::string(failure.what()), "\"" + path + "\"" + row.message);
+    }
+  }
+}
+
+// The same sheet saved by three programs' formats makes the same KML, byte for byte.
+TEST(PackageReader, SameSheetSameKmlInEveryFormat) {
+  const testing::TempDir temp;
+  std::vector<std::string> documents;
+  for (const char* file : {"same_sheet.xls", "same_sheet.xlsx", "same_sheet.ods"}) {
+    SCOPED_TRACE(file);
+    MemoryRecordSource source("mainCore");
+    OpenWorkbook(source, Fixture(file));
+    ConversionSettings settings;
+    settings.workbookPath = Fixture(file);
+    settings.outputPath = temp / (std::string(file) + ".kml");
+    EXPECT_EQ(RunConversion(settings, source).status, ConversionOutcome::Status::Converted);
+    documents.push_back(testing::ReadFileBytes(settings.outputPath));
+  }
+  ASSERT_GT(documents[0].size(), 1000u);
+  EXPECT_EQ(documents[1], documents[0]);
+  EXPECT_EQ(documents[2], documents[0]);
+}
+
+}  // namespace
+}  // namespace merrowin
