@@ -17,6 +17,9 @@ const char* const kCliUsage =
     "                      relative to the KML file; may be empty)\n"
     "  --format FORM       the file to write: classic, standard or kmz (default: kmz when\n"
     "                      OUTPUT ends in .kmz, in any letter case, classic otherwise)\n"
+    "  --skip-invalid      leave out the records whose coordinates are empty, no\n"
+    "                      coordinates, out of range or look swapped (they are\n"
+    "                      reported on standard error either way)\n"
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n"
     "  --                  end of options\n"
@@ -54,8 +57,13 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
       parsed.action = CliArguments::Action::Version;
       return parsed;
     }
+    if (arg == "--skip-invalid") {
+      parsed.skipInvalid = true;
+      continue;
+    }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
+    if (name == "--skip-invalid") throw UsageError("option --skip-invalid takes no value");
     std::string* target = nullptr;
     std::optional<std::string>* optionalTarget = nullptr;
     std::optional<std::string> format;

@@ -17,6 +17,7 @@ struct CliArguments {
   std::string contentWidth = "100";
   std::optional<std::string> iconAddress;  // present: custom-icon placemarks
   std::optional<KmlForm> format;           // none: taken from OUTPUT's extension
+  bool skipInvalid = false;                // leave out records whose coordinates have problems
   std::string workbook;
   std::string output;
 };

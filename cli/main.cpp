@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "cli/TerminalText.h"
 #include "cli/TerminalProgress.h"
 #include "conversion/ConversionCommand.h"
+#include "conversion/CoordinateReport.h"
 #include "conversion/IntegerText.h"
 #include "conversion/Messages.h"
 #include "conversion/TemporaryFiles.h"
@@ -40,6 +42,7 @@ int Run(const CliArguments& arguments) {
   settings.customIcon = arguments.iconAddress.has_value();
   settings.iconAddress = arguments.iconAddress.value_or("");
   settings.form = arguments.format;
+  settings.skipInvalid = arguments.skipInvalid;
   // As in the window: a workbook is opened when one is chosen, and the field count then
   // shows all of its fields.
   if (!arguments.workbook.empty()) {
@@ -61,6 +64,16 @@ int Run(const CliArguments& arguments) {
   const bool converted = outcome.status == ConversionOutcome::Status::Converted;
   (converted && !outputIsStandardOutput ? std::cout : std::cerr)
       << TerminalText(OutcomeMessage(outcome)) << '\n';
+  // After the completion message, as the window shows its warning after it; the file is
+  // written, so the status stays 0. Line by line, as the cells quoted in it could hold
+  // anything.
+  std::cout.flush();
+  const std::string report = CliProblemReport(outcome.coordinateProblems);
+  for (std::string_view rest = report; !rest.empty();) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    std::cerr << TerminalText(rest.substr(0, end)) << '\n';
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
   return converted ? 0 : 1;
 }
 

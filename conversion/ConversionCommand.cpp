@@ -45,12 +45,15 @@ ConversionOptions ReadConversionOptions(const ConversionSettings& settings) {
   options.outputPath = settings.outputPath;
   options.form = settings.form.value_or(FormOfFileName(settings.outputPath));
   options.iconHref = settings.iconAddress;
+  options.skipInvalid = settings.skipInvalid;
   return options;
 }
 
-void BuildConversionDocument(const ConversionOptions& options, RecordSource& source,
-                             const std::function<void(std::string)>& append,
-                             Progress* progress) {
+std::vector<RecordProblem> BuildConversionDocument(const ConversionOptions& options,
+                                                   RecordSource& source,
+                                                   const std::function<void(std::string)>& append,
+                                                   Progress* progress) {
+  std::vector<RecordProblem> problems;
   const bool classic = options.form == KmlForm::Classic;
   const bool customIcon = options.iconAddress.has_value();
   source.MoveFirst();
@@ -69,8 +72,14 @@ void BuildConversionDocument(const ConversionOptions& options, RecordSource& sou
     const std::string table = BuildDescriptionTable(
         source, options.fieldCount.Value(), options.fieldWidth, options.contentWidth,
         classic ? TextEscaping::Xml : TextEscaping::Html);
-    piece += classic ? BuildPlacemark(source, table, customIcon, options.iconAddress.value_or(""))
-                     : BuildStandardPlacemark(source, table, customIcon);
+    // Checked after the table, so a field count beyond the fields still fails first.
+    std::optional<RecordProblem> problem = CheckCurrentRecord(source, record);
+    const bool skipped = problem && options.skipInvalid;
+    if (problem) problems.push_back(std::move(*problem));
+    if (!skipped) {
+      piece += classic ? BuildPlacemark(source, table, customIcon, options.iconAddress.value_or(""))
+                       : BuildStandardPlacemark(source, table, customIcon);
+    }
     // Every record reads the same fields with the same count, so a record that fails fails
     // at the first: handing it on alone lets the target be opened before more is built.
     if (record == 0 || piece.size() >= kPieceBytes) {
@@ -82,6 +91,7 @@ void BuildConversionDocument(const ConversionOptions& options, RecordSource& sou
   }
   piece += classic ? DocumentClosing() : StandardDocumentClosing();
   append(std::move(piece));
+  return problems;
 }
 
 ConversionOutcome RunConversion(const ConversionSettings& settings, RecordSource& source,
@@ -97,13 +107,14 @@ ConversionOutcome RunConversion(const ConversionSettings& settings, RecordSource
     packedIcon = std::move(icon.file);
   }
   const EncodingStageFactory stage = StageOf(options.form, std::move(packedIcon));
+  ConversionOutcome outcome;
   try {
     // Written while it is built, into a file that takes the target's place only once the
     // whole document is there: a failure on the way leaves everything as it was. The target
     // is opened with the first piece: a record that fails does so before, and a target that
     // cannot be created fails before any more is built.
     std::optional<KmlFileWriter> writer;
-    BuildConversionDocument(
+    outcome.coordinateProblems = BuildConversionDocument(
         options, source,
         [&](std::string piece) {
           if (!writer) writer.emplace(options.outputPath, source.OpenedFile(), stage);
@@ -114,7 +125,7 @@ ConversionOutcome RunConversion(const ConversionSettings& settings, RecordSource
   } catch (const std::bad_alloc&) {
     throw Failure(NotEnoughMemoryMessage(options.workbookPath));
   }
-  return {ConversionOutcome::Status::Converted};
+  return outcome;
 }
 
 }  // namespace merrowin

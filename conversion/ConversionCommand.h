@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "conversion/CoordinateCheck.h"
 #include "conversion/IntegerText.h"
 #include "conversion/KmlForm.h"
 #include "source/Progress.h"
@@ -23,6 +25,7 @@ struct ConversionSettings {
   std::string workbookPath;
   std::string outputPath;
   std::optional<KmlForm> form;  // none: taken from the output path's extension
+  bool skipInvalid = false;  // leave out the records whose coordinates have a problem
 };
 
 // The settings as a conversion uses them. The field count's failure waits for the first
@@ -38,6 +41,7 @@ struct ConversionOptions {
   // What the standard forms' shared style points at: the icon address, or in a KMZ the entry
   // its local icon is packed as (RunConversion settles that before building).
   std::string iconHref;
+  bool skipInvalid = false;  // leave out the records whose coordinates have a problem
 };
 
 // What a conversion came to, for each face to put in its own words.
@@ -47,6 +51,8 @@ struct ConversionOutcome {
     PathsMissing,  // a path was empty: nothing was read or written
   };
   Status status = Status::Converted;
+  // The records whose coordinates have a problem, in record order; written unless skipped.
+  std::vector<RecordProblem> coordinateProblems{};
 };
 
 // The information message that tells the user the outcome.
@@ -59,11 +65,13 @@ ConversionOptions ReadConversionOptions(const ConversionSettings& settings);
 
 // The document of every record from the first on, handed to `append` in pieces of whole
 // placemarks; the first piece ends with the first record, so whoever opens the target on it
-// opens it once the records are known to convert. Leaves the last record current; failures
-// propagate as Failure. `progress` hears the records done.
-void BuildConversionDocument(const ConversionOptions& options, RecordSource& source,
-                             const std::function<void(std::string)>& append,
-                             Progress* progress = nullptr);
+// opens it once the records are known to convert. Returns the records whose coordinates have a
+// problem. Leaves the last record current; failures propagate as Failure. `progress` hears the
+// records done.
+std::vector<RecordProblem> BuildConversionDocument(const ConversionOptions& options,
+                                                   RecordSource& source,
+                                                   const std::function<void(std::string)>& append,
+                                                   Progress* progress = nullptr);
 
 // One whole conversion: every record of `source` becomes a placemark and the document is
 // written to the output path in its form; with an empty path nothing happens. A KMZ's local

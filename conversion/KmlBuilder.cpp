@@ -1,5 +1,6 @@
 #include "conversion/KmlBuilder.h"
 
+#include "conversion/CoordinateCheck.h"
 #include "conversion/IntegerText.h"
 #include "conversion/MakerSettings.h"
 #include "conversion/XmlText.h"
@@ -73,13 +74,14 @@ const std::string& PlacemarkCredit(bool customIcon, TextEscaping escaping) {
 
 void AppendPlacemarkLocation(std::string& out, const RecordSource& source, bool customIcon) {
   // Each coordinate is written twice but read once: the second reading could neither fail
-  // nor differ.
+  // nor differ. A text typed as degrees, minutes and seconds goes in as decimal degrees, the
+  // one form every reader places.
   std::string longitude, latitude;
-  AppendXmlText(longitude, source.FieldCoordinateText(1));
+  AppendXmlText(longitude, CoordinateDocumentText(source, 1, CoordinateAxis::Longitude));
   out += "<LookAt><longitude>";
   out += longitude;
   out += "</longitude><latitude>";
-  AppendXmlText(latitude, source.FieldCoordinateText(2));
+  AppendXmlText(latitude, CoordinateDocumentText(source, 2, CoordinateAxis::Latitude));
   out += latitude;
   out += "</latitude><range>20000</range><tilt>0</tilt><heading>3</heading></LookAt>";
   if (customIcon) out += "<styleUrl>#velmora</styleUrl>";

@@ -55,6 +55,11 @@ std::string MemoryRecordSource::FieldText(int field) const {
   return ValueText(CellValue(current_, field), formats_);
 }
 
+Value MemoryRecordSource::FieldValue(int field) const {
+  RequireField(field);
+  return CellValue(current_, field);
+}
+
 std::string MemoryRecordSource::FieldCoordinateText(int field) const {
   RequireField(field);
   return CoordinateText(CellValue(current_, field), formats_);

@@ -36,6 +36,7 @@ class MemoryRecordSource final : public RecordSource {
   int FieldCount() const override;
   std::string FieldDisplayName(int field) const override;
   std::string FieldText(int field) const override;
+  Value FieldValue(int field) const override;
   std::string FieldCoordinateText(int field) const override;
   int RecordCount() const override;
   void MoveFirst() override;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "source/FileIdentity.h"
+#include "source/Value.h"
 
 namespace merrowin {
 
@@ -18,6 +19,9 @@ class RecordSource {
   virtual std::string FieldDisplayName(int field) const = 0;
   // The value text of the field in the current record; fails like FieldDisplayName.
   virtual std::string FieldText(int field) const = 0;
+  // The value of the field in the current record, of whatever kind the cell holds; fails like
+  // FieldDisplayName.
+  virtual Value FieldValue(int field) const = 0;
   // Like FieldText, but numbers and amounts always with "." as decimal separator, as
   // coordinates must be written whatever the locale.
   virtual std::string FieldCoordinateText(int field) const = 0;

@@ -37,14 +37,22 @@ int ExecMessageBox(QMessageBox& box) {
 
 }  // namespace
 
-void ShowInfoMessage(const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kApplicationTitle), text);
+namespace {
+
+void ShowMessage(QMessageBox::Icon icon, const QString& text) {
+  QMessageBox box(icon, QString::fromUtf8(kApplicationTitle), text);
   // A text of our own, so the button keeps its English word whatever Qt's translation says.
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   ExecMessageBox(box);
 }
+
+}  // namespace
+
+void ShowInfoMessage(const QString& text) { ShowMessage(QMessageBox::NoIcon, text); }
+
+void ShowWarningMessage(const QString& text) { ShowMessage(QMessageBox::Warning, text); }
 
 void ReportFailure(const std::string& message) {
   if (QWidget* grabber = QWidget::mouseGrabber()) {

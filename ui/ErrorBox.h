@@ -18,6 +18,10 @@ inline constexpr char kApplicationTitle[] = "Merrowin";
 // and Esc both press.
 void ShowInfoMessage(const QString& text);
 
+// Shows `text` unchanged in a modal warning box captioned with the application title, with one
+// "OK" button that Enter and Esc both press.
+void ShowWarningMessage(const QString& text);
+
 // The one place a failure escaping an event handler ends: releases a mouse grab and shows the
 // message, with the full-stop rule, in the error box.
 void ReportFailure(const std::string& message);

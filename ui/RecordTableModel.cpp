@@ -1,9 +1,11 @@
 #include "ui/RecordTableModel.h"
 
+#include <QColor>
 #include <QScopedValueRollback>
 #include <charconv>
 #include <variant>
 
+#include "conversion/CoordinateReport.h"
 #include "source/Workbook.h"
 #include "ui/ErrorBox.h"
 
@@ -14,6 +16,11 @@ namespace {
 const QString kCurrentMark = QStringLiteral("\u25B6");
 const QString kEditingMark = QStringLiteral("I");
 const QString kAppendedMark = QStringLiteral("*");
+
+// The background of a coordinate cell whose point would not land where meant.
+const QColor kProblemBackground(255, 218, 218);
+constexpr int kLongitudeColumn = 1;
+constexpr int kLatitudeColumn = 2;
 
 // The value a typed text stands for: a number stays a number when the text reads as one with
 // the locale's decimal separator (so coordinates keep their "." in the KML), anything else is
@@ -54,10 +61,22 @@ int RecordTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
-  if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid() || !checkIndex(index)) {
+  if (!index.isValid() || !checkIndex(index)) {
     return {};
   }
-  return QString::fromStdString(source_.CellText(index.row(), index.column()));
+  if (role == Qt::DisplayRole || role == Qt::EditRole) {
+    return QString::fromStdString(source_.CellText(index.row(), index.column()));
+  }
+  if (role == Qt::BackgroundRole || role == Qt::ToolTipRole) {
+    // Checked for the one cell asked about: the view asks only for the cells it paints.
+    if (const auto problem = CoordinateCellProblem(index)) {
+      if (role == Qt::BackgroundRole) {
+        return kProblemBackground;
+      }
+      return QString::fromStdString(ProblemTextChinese(*problem));
+    }
+  }
+  return {};
 }
 
 bool RecordTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
@@ -77,6 +96,13 @@ bool RecordTableModel::setData(const QModelIndex& index, const QVariant& value, 
     source_.SetFieldValue(index.column(), TypedValue(source_.CellValue(index.row(), index.column()),
                                                      text, source_.Formats()));
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    // Either coordinate decides whether the other one is in trouble too (a swapped pair).
+    if ((index.column() == kLongitudeColumn || index.column() == kLatitudeColumn) &&
+        columnCount() > kLatitudeColumn) {
+      emit dataChanged(this->index(index.row(), kLongitudeColumn),
+                       this->index(index.row(), kLatitudeColumn),
+                       {Qt::BackgroundRole, Qt::ToolTipRole});
+    }
     IndicatorChanged();
     done = true;
   });
@@ -193,6 +219,33 @@ void RecordTableModel::SetCellEditorOpen(bool open) {
     cellEditorOpen_ = open;
     IndicatorChanged();
   }
+}
+
+std::optional<CoordinateProblem> RecordTableModel::CoordinateCellProblem(
+    const QModelIndex& index) const {
+  const int column = index.column();
+  const int row = index.row();
+  // A sheet without both coordinate columns fails as a whole when converted; an appended record
+  // nothing was typed into is never converted.
+  if ((column != kLongitudeColumn && column != kLatitudeColumn) ||
+      source_.FieldCount() <= kLatitudeColumn ||
+      (HasUntouchedAppend() && row == source_.CurrentRecord())) {
+    return std::nullopt;
+  }
+  const auto problems = CheckCoordinates(
+      source_.CellValue(row, kLongitudeColumn), source_.CellValue(row, kLatitudeColumn),
+      [&](CoordinateAxis axis) {
+        return source_.CellText(
+            row, axis == CoordinateAxis::Longitude ? kLongitudeColumn : kLatitudeColumn);
+      });
+  const CoordinateAxis axis =
+      column == kLongitudeColumn ? CoordinateAxis::Longitude : CoordinateAxis::Latitude;
+  for (const CoordinateProblem& problem : problems) {
+    if (problem.kind == CoordinateProblemKind::Swapped || problem.axis == axis) {
+      return problem;
+    }
+  }
+  return std::nullopt;
 }
 
 void RecordTableModel::RemoveUntouchedAppend() {

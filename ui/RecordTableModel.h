@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <optional>
 #include <string>
 
+#include "conversion/CoordinateCheck.h"
 #include "source/MemoryRecordSource.h"
 #include "source/Progress.h"
 
@@ -20,7 +22,8 @@ class RecordTableModel final : public QAbstractTableModel {
   int rowCount(const QModelIndex& parent = {}) const override;
   // Fields of the source; 0 for a valid parent.
   int columnCount(const QModelIndex& parent = {}) const override;
-  // The cell's value text (pending edit included) for the display and edit roles.
+  // The cell's value text (pending edit included) for the display and edit roles; a coordinate
+  // cell with a problem gets a light red background and the problem as its tooltip.
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   // Puts the typed text into the record's pending edit, moving the cursor there first.
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
@@ -57,6 +60,7 @@ class RecordTableModel final : public QAbstractTableModel {
   void SetCellEditorOpen(bool open);
 
  private:
+  std::optional<CoordinateProblem> CoordinateCellProblem(const QModelIndex& index) const;
   void RemoveUntouchedAppend();
   void IndicatorChanged();
 

@@ -15,6 +15,7 @@
 #include <new>
 
 #include "conversion/ConversionCommand.h"
+#include "conversion/CoordinateReport.h"
 #include "conversion/IntegerText.h"
 #include "conversion/MakerSettings.h"
 #include "conversion/Messages.h"
@@ -216,6 +217,9 @@ void TForm1::Button1Click() {
   followCursor();
   const std::string_view message = OutcomeMessage(outcome);
   ShowInfoMessage(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+  if (!outcome.coordinateProblems.empty()) {
+    ShowWarningMessage(QString::fromStdString(WindowProblemReport(outcome.coordinateProblems)));
+  }
 }
 
 }  // namespace merrowin::ui

@@ -60,6 +60,7 @@ TEST(CliArguments, RefusesWrongUsage) {
       {{"--Field-Width=1", "a", "b"}, "unknown option --Field-Width"},
       {{"--format", "KMZ", "a", "b"}, "unknown format \"KMZ\" (classic, standard or kmz)"},
       {{"--format=", "a", "b"}, "unknown format \"\" (classic, standard or kmz)"},
+      {{"--skip-invalid=yes", "a", "b"}, "option --skip-invalid takes no value"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.message);
@@ -89,6 +90,17 @@ TEST(CliArguments, FormatIsNamedOrLeftToTheExtension) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(ParseCliArguments(row.args).format, row.format);
   }
+}
+
+TEST(CliArguments, SkipInvalidIsAFlagAnywhere) {
+  EXPECT_FALSE(ParseCliArguments({"a", "b"}).skipInvalid);
+  const CliArguments before = ParseCliArguments({"--skip-invalid", "a", "b"});
+  EXPECT_TRUE(before.skipInvalid);
+  EXPECT_EQ(before.workbook, "a");
+  EXPECT_EQ(before.output, "b");
+  EXPECT_TRUE(ParseCliArguments({"a", "b", "--skip-invalid"}).skipInvalid);
+  // After "--" it is a file name.
+  EXPECT_EQ(ParseCliArguments({"a", "--", "--skip-invalid"}).output, "--skip-invalid");
 }
 
 TEST(CliArguments, HelpAndVersionWin) {

@@ -234,7 +234,10 @@ TEST(CliEndToEnd, KmlOnStandardOutputStaysClean) {
   TempDir dir;
   const CliRun run = RunCli(dir, {Fixture("five_columns.xls"), "/dev/stdout"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "转换完毕，欢迎使用\n");
+  // The record without a longitude is reported after the completion message.
+  EXPECT_EQ(run.err,
+            "转换完毕，欢迎使用\n"
+            "row 3 (): longitude is empty; latitude \"mid\" is not a coordinate\n");
   const Kml kml = ParseKml(run.out);
   EXPECT_TRUE(kml.wellFormed) << kml.error;
   EXPECT_THAT(kml.names, ElementsAre("1", "", "6"));
@@ -274,6 +277,57 @@ TEST(CliEndToEnd, FormFromTheOptionOrTheExtension) {
   EXPECT_THAT(kml.coordinates, ElementsAre("2,3,0", ",mid,0", "7,8,0"));
 }
 
+TEST(CliEndToEnd, CoordinateProblemsAreReportedAndWrittenUnlessSkipped) {
+  const std::string report =
+      "row 4 (上海): longitude is empty\n"
+      "row 5 (广州): latitude \"abc\" is not a coordinate\n"
+      "row 6 (哈尔滨): latitude \"95.2\" is out of range -90..90\n"
+      "row 7 (深圳): longitude and latitude look swapped\n"
+      "row 9 (拉萨): longitude and latitude look swapped\n"
+      "row 10 (西宁): longitude \"200\" is out of range -180..180\n"
+      "row 11 (成都): longitude \"104°66'\" is not a coordinate\n"
+      "row 12 (昆明): latitude \"+25S\" is not a coordinate\n"
+      "row 13 (兰州): longitude is empty; latitude is empty\n"
+      "row 14 (银川): latitude is empty\n"
+      "row 15 (海口): latitude \"20.02W\" is not a coordinate\n";
+  struct Row {
+    const char* name;
+    std::vector<std::string> options;
+    std::vector<std::string> names, coordinates;
+  };
+  const Row rows[] = {
+      {"written as typed",
+       {},
+       {"北京", "天津", "上海", "广州", "哈尔滨", "深圳", "重庆", "拉萨", "西宁", "成都", "昆明",
+        "兰州", "银川", "海口"},
+       {"116.3975,39.9087,0", "117.2,39.13,0", ",31.23,0", "113.26,abc,0", "126.5,95.2,0",
+        "22.54,114.06,0", "106.55,29.56,0", "N29.65,E91.1,0", "200,36.6,0", "104°66',30.57,0",
+        "-102.7,+25S,0", ",,0", "106.23,   ,0", "110.35,20.02W,0"}},
+      {"skipped",
+       {"--skip-invalid"},
+       {"北京", "天津", "重庆"},
+       {"116.3975,39.9087,0", "117.2,39.13,0", "106.55,29.56,0"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempDir dir;
+    std::vector<std::string> args = row.options;
+    args.push_back(Fixture("coordinate_problems.xls"));
+    args.push_back(dir / "out.kml");
+    const CliRun run = RunCli(dir, args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "转换完毕，欢迎使用\n");
+    EXPECT_EQ(run.err, report);
+    const Kml kml = ParseKml(ReadFileBytes(dir / "out.kml"));
+    ASSERT_TRUE(kml.wellFormed) << kml.error;
+    EXPECT_EQ(kml.names, row.names);
+    EXPECT_EQ(kml.coordinates, row.coordinates);
+    // The description table keeps what was typed.
+    EXPECT_THAT(kml.tableCells[0],
+                ElementsAre("名称", "北京", "经度", "116°23'51\"E", "纬度", "39 54 31.32 N"));
+  }
+}
+
 TEST(CliEndToEnd, MissingKmzIconFailsAndWritesNothing) {
   TempDir dir;
   const CliRun run = RunCli(dir, {"--icon", "pin.png", Fixture("five_columns.xls"), dir / "out.kmz"});
@@ -289,6 +343,7 @@ TEST(CliEndToEnd, HelpAndVersion) {
   EXPECT_EQ(help.status, 0);
   EXPECT_THAT(help.out, HasSubstr("Usage: merrowin-cli [OPTIONS] WORKBOOK OUTPUT"));
   EXPECT_THAT(help.out, HasSubstr("--format FORM"));
+  EXPECT_THAT(help.out, HasSubstr("  --skip-invalid      leave out the records whose coordinates"));
   const CliRun version = RunCli(dir, {"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_THAT(version.out, ::testing::StartsWith("merrowin-cli "));

@@ -1,6 +1,6 @@
-#include "cli/TerminalText.h"
-
 #include <gtest/gtest.h>
+
+#include "cli/TerminalText.h"
 
 namespace merrowin {
 namespace {

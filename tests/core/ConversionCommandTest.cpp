@@ -32,6 +32,7 @@ class StubSource : public RecordSource {
     if (onRead) onRead();
     return "1";
   }
+  Value FieldValue(int field) const override { return FieldText(field); }
   std::string FieldCoordinateText(int field) const override { return FieldText(field); }
   int RecordCount() const override { return records_; }
   void MoveFirst() override {}
@@ -113,6 +114,26 @@ TEST_F(ConversionCommand, WritesEveryRecordAndReportsCompletion) {
   const std::string first = ReadFileBytes(settings_.outputPath);
   EXPECT_EQ(Run(), "");
   EXPECT_EQ(ReadFileBytes(settings_.outputPath), first);
+}
+
+TEST_F(ConversionCommand, RecordsWithCoordinateProblemsAreReportedAndSkippedOnRequest) {
+  Fill(source_, {"名称", "经度", "纬度"},
+       {{std::string("天安门"), 116.3975, 39.9087},
+        {std::string("外滩"), Value{}, 31.2397},
+        {std::string("西湖"), std::string("东经120°9'"), std::string("北纬30°15'")}});
+  const RecordProblem emptyLongitude{
+      3, "外滩", {{CoordinateProblemKind::Empty, CoordinateAxis::Longitude, {}}}};
+  for (const bool skip : {false, true}) {
+    SCOPED_TRACE(skip ? "skipped" : "written");
+    settings_.skipInvalid = skip;
+    EXPECT_EQ(Run(), "");
+    ASSERT_TRUE(outcome_);
+    EXPECT_EQ(outcome_->status, Status::Converted);
+    EXPECT_EQ(outcome_->coordinateProblems, std::vector<RecordProblem>{emptyLongitude});
+    const std::string kml = WrittenText(settings_.outputPath);
+    EXPECT_EQ(kml.find("<name>外滩</name>") == std::string::npos, skip);
+    EXPECT_THAT(kml, HasSubstr("<coordinates>120.15,30.25,0</coordinates>"));
+  }
 }
 
 TEST_F(ConversionCommand, FailuresComeInTheirOrder) {

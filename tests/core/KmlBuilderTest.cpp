@@ -134,6 +134,22 @@ TEST(KmlBuilder, InsertedTextCannotBreakTheDocument) {
   EXPECT_THAT(placemark, ::testing::HasSubstr("<coordinates>,1\xEF\xBF\xBD,0</coordinates>"));
 }
 
+TEST(KmlBuilder, TypedCoordinatesGoInAsDecimalDegrees) {
+  MemoryRecordSource source;
+  Fill(
+      source, {"名称", "经度", "纬度"},
+      {{std::string("天安门"), std::string(" 116°23'51\"E "), std::string("北纬39度54分31.32秒")}});
+  const std::string placemark =
+      BuildPlacemark(source, BuildDescriptionTable(source, 3, 100, 100), false, {});
+  // The table keeps the text as typed.
+  EXPECT_THAT(placemark, ::testing::HasSubstr("<td width=\"100\"> 116°23'51\"E </td>"));
+  EXPECT_THAT(placemark, ::testing::HasSubstr("<td width=\"100\">北纬39度54分31.32秒</td>"));
+  EXPECT_THAT(
+      placemark,
+      ::testing::HasSubstr("<LookAt><longitude>116.3975</longitude><latitude>39.9087</latitude>"));
+  EXPECT_THAT(placemark, ::testing::HasSubstr("<coordinates>116.3975,39.9087,0</coordinates>"));
+}
+
 TEST(KmlBuilder, EmptyIconAddressGivesEmptyHref) {
   MemoryRecordSource source;
   Fill(source, {"a", "b", "c"}, {{std::string("n"), 1.0, 2.0}});

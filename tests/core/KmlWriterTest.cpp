@@ -1,6 +1,3 @@
-#include "conversion/KmlWriter.h"
-#include "conversion/Utf16LeOutput.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -16,9 +13,11 @@
 #include <stdexcept>
 #include <thread>
 
+#include "TempDir.h"
+#include "conversion/KmlWriter.h"
+#include "conversion/Utf16LeOutput.h"
 #include "source/Failure.h"
 #include "source/FileIdentity.h"
-#include "TempDir.h"
 
 namespace merrowin {
 namespace {

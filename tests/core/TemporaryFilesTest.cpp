@@ -1,5 +1,3 @@
-#include "conversion/TemporaryFiles.h"
-
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -8,9 +6,10 @@
 #include <csignal>
 #include <functional>
 
-#include "conversion/KmlWriter.h"
-#include "source/Failure.h"
 #include "TempDir.h"
+#include "conversion/KmlWriter.h"
+#include "conversion/TemporaryFiles.h"
+#include "source/Failure.h"
 
 namespace merrowin {
 namespace {

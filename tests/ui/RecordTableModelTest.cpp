@@ -1,4 +1,5 @@
 #include <QAbstractItemModelTester>
+#include <QColor>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -111,6 +112,49 @@ class RecordTableModelTest : public QObject {
     QVERIFY(model.setData(model.index(0, 1), typed));
     QCOMPARE(source.Editing(), typed != QStringLiteral("116,5"));
     QCOMPARE(QString::fromStdString(source.FieldCoordinateText(1)), coordinate);
+  }
+
+  void coordinateProblemsShowInTheirCells() {
+    MemoryRecordSource source;
+    source.Open(merrowin::MakeTable(
+        {"名称", "经度", "纬度"},
+        {Value{std::string("北京")}, Value{116.4}, Value{std::string(" 95.2")},
+         Value{std::string("深圳")}, Value{114.06}, Value{-22.54}, Value{std::string("重庆")},
+         Value{std::string("106°33'")}, Value{29.56}}));
+    RecordTableModel model(source);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const auto tip = [&](int row, int column) {
+      return model.data(model.index(row, column), Qt::ToolTipRole).toString();
+    };
+    const auto marked = [&](int row, int column) {
+      const QVariant background = model.data(model.index(row, column), Qt::BackgroundRole);
+      return background.isValid() && background.value<QColor>() == QColor(255, 218, 218);
+    };
+    QCOMPARE(tip(0, 2), QStringLiteral("纬度 95.2 超出 -90～90"));
+    QVERIFY(marked(0, 2));
+    QVERIFY(!marked(0, 1) && !marked(0, 0));
+    QCOMPARE(tip(0, 1), QString());
+    QVERIFY(!marked(1, 1) && !marked(1, 2) && !marked(2, 1) && !marked(2, 2));
+    QVERIFY(model.setData(model.index(1, 1), QStringLiteral("abc")));
+    QCOMPARE(tip(1, 1), QStringLiteral("经度“abc”不是坐标"));
+    QVERIFY(marked(1, 1) && !marked(1, 2));
+    // Typing a latitude that makes the pair look swapped marks the longitude cell too.
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QVERIFY(model.setData(model.index(2, 1), QStringLiteral("29.56")));
+    QVERIFY(!marked(2, 1) && !marked(2, 2));
+    QVERIFY(model.setData(model.index(2, 2), QStringLiteral("106.55")));
+    QCOMPARE(tip(2, 1), QStringLiteral("经纬度可能颠倒"));
+    QCOMPARE(tip(2, 2), QStringLiteral("经纬度可能颠倒"));
+    const QList<QVariant> last = changed.back();
+    QCOMPARE(last.at(0).toModelIndex(), model.index(2, 1));
+    QCOMPARE(last.at(1).toModelIndex(), model.index(2, 2));
+    QVERIFY(last.at(2).value<QList<int>>().contains(Qt::BackgroundRole));
+    // An appended record stays plain until something is typed into it.
+    model.AppendRow();
+    QVERIFY(!marked(3, 1) && !marked(3, 2));
+    QVERIFY(model.setData(model.index(3, 0), QStringLiteral("新")));
+    QCOMPARE(tip(3, 1), QStringLiteral("经度为空"));
+    QCOMPARE(tip(3, 2), QStringLiteral("纬度为空"));
   }
 
   void untouchedAppendedRecordIsDropped() {

@@ -79,6 +79,7 @@ class WorkbookWindowTest : public QObject {
   void outputFormFollowsTheDialogEntry_data();
   void outputFormFollowsTheDialogEntry();
   void toldToQuitMidConversion();
+  void coordinateProblemsAreMarkedAndListed();
 };
 
 void WorkbookWindowTest::gridEditsReachTheConversion() {
@@ -245,7 +246,8 @@ void WorkbookWindowTest::outputFormFollowsTheDialogEntry() {
   form_->SpeedButton2->click();
   if (!typed.isEmpty()) form_->Edit2->setText(folder.filePath(typed));
   form_->Button1->click();
-  QCOMPARE(dialogs_->MessageTexts(), QStringList({"转换完毕，欢迎使用"}));
+  // five_columns.xls has a record without coordinates: its warning follows the completion.
+  QCOMPARE(dialogs_->MessageTexts().value(0), QStringLiteral("转换完毕，欢迎使用"));
   QFile file(folder.filePath(written));
   QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
   QCOMPARE(file.read(start.size()), start);
@@ -290,6 +292,43 @@ void WorkbookWindowTest::toldToQuitMidConversion() {
   QFile file(output);
   QVERIFY(file.open(QIODevice::ReadOnly));
   QCOMPARE(file.readAll(), QByteArray("old"));
+}
+
+void WorkbookWindowTest::coordinateProblemsAreMarkedAndListed() {
+  const QString workbook = kFixtures + QStringLiteral("coordinate_problems.xls");
+  QVERIFY2(QFile::exists(workbook), qPrintable(workbook));
+  dialogs_->ChooseFile(workbook);
+  form_->SpeedButton1->click();
+  // Before converting, the grid already shows which cells are in trouble.
+  const QAbstractItemModel* grid = form_->DBGrid1->model();
+  QCOMPARE(grid->index(4, 2).data(Qt::ToolTipRole).toString(),
+           QStringLiteral("纬度 95.2 超出 -90～90"));
+  QVERIFY(grid->index(4, 2).data(Qt::BackgroundRole).isValid());
+  QVERIFY(!grid->index(4, 1).data(Qt::BackgroundRole).isValid());
+  QVERIFY(!grid->index(0, 1).data(Qt::BackgroundRole).isValid());
+  QCOMPARE(grid->index(5, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("经纬度可能颠倒"));
+
+  QTemporaryDir folder;
+  form_->Edit2->setText(folder.filePath(QStringLiteral("out.kml")));
+  form_->Button1->click();
+  QCOMPARE(dialogs_->Messages().size(), std::size_t{2});
+  QCOMPARE(dialogs_->Messages().front().text, QStringLiteral("转换完毕，欢迎使用"));
+  const DialogScript::ShownMessage& warning = dialogs_->Messages().back();
+  QCOMPARE(warning.title, QStringLiteral("Merrowin"));
+  QCOMPARE(warning.icon, QMessageBox::Warning);
+  QCOMPARE(warning.buttons, QStringList({"OK"}));
+  QCOMPARE(warning.text, QStringLiteral("以下 11 条记录的坐标有问题，已按原样写入：\n"
+                                        "第 4 行（上海）：经度为空\n"
+                                        "第 5 行（广州）：纬度“abc”不是坐标\n"
+                                        "第 6 行（哈尔滨）：纬度 95.2 超出 -90～90\n"
+                                        "第 7 行（深圳）：经纬度可能颠倒\n"
+                                        "第 9 行（拉萨）：经纬度可能颠倒\n"
+                                        "第 10 行（西宁）：经度 200 超出 -180～180\n"
+                                        "第 11 行（成都）：经度“104°66'”不是坐标\n"
+                                        "第 12 行（昆明）：纬度“+25S”不是坐标\n"
+                                        "第 13 行（兰州）：经度为空；纬度为空\n"
+                                        "第 14 行（银川）：纬度为空\n"
+                                        "……另有 1 条"));
 }
 
 QTEST_MAIN(WorkbookWindowTest)
