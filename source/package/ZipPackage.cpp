@@ -1,3 +1,4 @@
+#include "source/GObjectPtr.h"
 #include "source/package/ZipPackage.h"
 
 #include <glib.h>
@@ -12,13 +13,6 @@
 
 namespace merrowin::detail {
 namespace {
-
-template <typename T>
-struct GObjectDeleter {
-  void operator()(T* object) const { g_object_unref(object); }
-};
-template <typename T>
-using GObjectPtr = std::unique_ptr<T, GObjectDeleter<T>>;
 
 // A member may inflate to 4 GiB at most, and to at most this many times its stored size: zip
 // bombs reach millions.

@@ -7,17 +7,11 @@
 #include <memory>
 #include <mutex>
 
+#include "source/GObjectPtr.h"
 #include "source/LargeBuffer.h"
 
 namespace merrowin::detail {
 namespace {
-
-template <typename T>
-struct GObjectDeleter {
-  void operator()(T* object) const { g_object_unref(object); }
-};
-template <typename T>
-using GObjectPtr = std::unique_ptr<T, GObjectDeleter<T>>;
 
 struct GFreeDeleter {
   void operator()(gchar* text) const { g_free(text); }
