@@ -39,7 +39,7 @@ class TableReader {
   explicit TableReader(TableBuilder& table) : table_(table) {}
 
   // Reads from the table's start element through its end.
-  void Read(XmlReader& xml);
+  void Read(XmlReader& xml, ProgressCounter& progress);
 
  private:
   void EndRow(XmlReader& xml);
@@ -55,7 +55,7 @@ class TableReader {
   std::vector<RowCell> cells_;
 };
 
-void TableReader::Read(XmlReader& xml) {
+void TableReader::Read(XmlReader& xml, ProgressCounter& progress) {
   const int tableDepth = xml.Depth();
   while (xml.Next()) {
     const Node kind = xml.Kind();
@@ -64,6 +64,7 @@ void TableReader::Read(XmlReader& xml) {
     if (kind != Node::Start) continue;
     const std::string_view element = xml.LocalName();
     if (element == "table-row") {
+      progress.At(xml.Offset());
       rowRepeat_ = RepeatCount(xml, "number-rows-repeated");
       column_ = 0;
       cells_.clear();
@@ -133,7 +134,7 @@ bool IsEncryptedOds(const ZipPackage& package) {
   return false;
 }
 
-SheetSearch ReadOds(const ZipPackage& package) {
+SheetSearch ReadOds(const ZipPackage& package, Progress* progress) {
   const std::unique_ptr<ZipMember> member = package.Member("content.xml");
   if (!member) throw Damaged{"the part content.xml is missing", 0};
   SheetSearch search;
@@ -154,7 +155,9 @@ SheetSearch ReadOds(const ZipPackage& package) {
         xml.Skip();
         continue;
       }
-      if (!xml.IsEmptyElement()) TableReader(table).Read(xml);
+      // The part holds every table and the styles; the bytes before this one count as read.
+      ProgressCounter counter(progress, member->Size(), kProgressBytes);
+      if (!xml.IsEmptyElement()) TableReader(table).Read(xml, counter);
       search.table = std::move(table).Build();
       return search;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "source/Progress.h"
 #include "source/package/ZipPackage.h"
 #include "source/spreadsheet/SheetSearch.h"
 
@@ -11,7 +12,8 @@ bool IsOdsPackage(const ZipPackage& package);
 // Whether the package's manifest says its parts are encrypted.
 bool IsEncryptedOds(const ZipPackage& package);
 
-// Reads the table named sheet1 of an OpenDocument spreadsheet. Throws Damaged.
-SheetSearch ReadOds(const ZipPackage& package);
+// Reads the table named sheet1 of an OpenDocument spreadsheet. Throws Damaged. `progress`
+// hears the bytes of the content part read.
+SheetSearch ReadOds(const ZipPackage& package, Progress* progress = nullptr);
 
 }  // namespace merrowin::detail

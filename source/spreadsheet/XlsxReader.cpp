@@ -91,7 +91,7 @@ class SheetReader {
               TableBuilder& table)
       : workbook_(workbook), strings_(std::move(strings)), table_(table) {}
 
-  void Read(XmlReader& xml);
+  void Read(XmlReader& xml, ProgressCounter& progress);
 
  private:
   void StartRow(XmlReader& xml);
@@ -110,7 +110,7 @@ class SheetReader {
   StringText inline_;
 };
 
-void SheetReader::Read(XmlReader& xml) {
+void SheetReader::Read(XmlReader& xml, ProgressCounter& progress) {
   bool inData = false;
   while (xml.Next()) {
     const Node kind = xml.Kind();
@@ -143,6 +143,7 @@ void SheetReader::Read(XmlReader& xml) {
     } else if (element == "is") {
       inInline_ = !xml.IsEmptyElement();
     } else if (element == "row") {
+      progress.At(xml.Offset());
       StartRow(xml);
     }
   }
@@ -244,7 +245,8 @@ void SheetReader::EndCell(XmlReader& xml) {
 
 }  // namespace
 
-SheetSearch ReadXlsx(const ZipPackage& package, const std::string& workbookPart) {
+SheetSearch ReadXlsx(const ZipPackage& package, const std::string& workbookPart,
+                     Progress* progress) {
   const XlsxWorkbook workbook = ReadXlsxWorkbook(package, workbookPart);
   SheetSearch search;
   for (const XlsxSheet& sheet : workbook.worksheets) search.worksheets.push_back(sheet.name);
@@ -262,7 +264,8 @@ SheetSearch ReadXlsx(const ZipPackage& package, const std::string& workbookPart)
         std::min<std::uint64_t>(member->Size() / kBytesPerCell, kMostReservedCells)));
     SheetReader reader(workbook, ReadSharedStrings(package, workbook.sharedStrings, table), table);
     XmlReader xml(*member);
-    reader.Read(xml);
+    ProgressCounter counter(progress, member->Size(), kProgressBytes);
+    reader.Read(xml, counter);
     search.table = std::move(table).Build();
     return search;
   }

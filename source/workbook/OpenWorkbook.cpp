@@ -78,15 +78,15 @@ bool HasOle2Signature(std::span<const std::byte> header) {
 }
 
 // The table of the package's sheet1, whichever kind of workbook the package holds.
-Table ReadPackageTable(const ZipPackage* package, const std::string& path) {
+Table ReadPackageTable(const ZipPackage* package, const std::string& path, Progress* progress) {
   if (package == nullptr) Fail(path, std::string(kNotSpreadsheet));
   SheetSearch search;
   try {
     if (IsOdsPackage(*package)) {
       if (IsEncryptedOds(*package)) Fail(path, " is protected by a password");
-      search = ReadOds(*package);
+      search = ReadOds(*package, progress);
     } else if (const std::optional<std::string> workbook = FindWorkbookPart(*package)) {
-      search = ReadXlsx(*package, *workbook);
+      search = ReadXlsx(*package, *workbook, progress);
     } else {
       Fail(path, std::string(kNotSpreadsheet));
     }
@@ -149,7 +149,7 @@ Table ReadContainerTable(const ContainerStream& container, std::span<const std::
 }  // namespace
 
 Table ReadWorkbookBytes(std::span<const std::byte> file, const std::string& path) {
-  if (HasZipSignature(file)) return ReadPackageTable(ZipPackage::Open(file).get(), path);
+  if (HasZipSignature(file)) return ReadPackageTable(ZipPackage::Open(file).get(), path, nullptr);
   return ReadContainerTable(ReadWorkbookStream(file), file, path, nullptr);
 }
 
@@ -184,7 +184,7 @@ Table ReadWorkbook(const std::string& path, Progress* progress) {
   ContainerStream container;
   std::optional<Table> table;
   if (HasZipSignature(headerBytes)) {
-    table = ReadPackageTable(ZipPackage::Open(file.get(), path).get(), path);
+    table = ReadPackageTable(ZipPackage::Open(file.get(), path).get(), path, progress);
   } else {
     if (HasOle2Signature(headerBytes) && size <= kLargestWorkbook) {
       container = ReadWorkbookStream(file.get(), path, size);
