@@ -161,7 +161,7 @@ for suffix in xls xlsx ods; do
   generate 65535 "$workbook"
   compare 65535 "$workbook" "$rounds" ogr2ogr-may-stop
   [[ $suffix != xls ]] || xlsMicroseconds=$m
-  formats_md+=$(awk -v n=".$suffix" -v b="$(stat -c %s "$workbook")" -v m="$m" -v o="$o" \
+  formats_md+=$(awk -v n=".$suffix" -v b="$(stat -L -c %s "$workbook")" -v m="$m" -v o="$o" \
     -v x="$xlsMicroseconds" -v mr="$mRss" -v orr="$oRss" -v s="$size" -v ts="$theirSize" \
     -v tc="$theirCount" 'BEGIN {
       printf "| %s | %.1f | %.3f | %.3f | %.1f× | %.2f× | %.1f | %.1f | %.1f | %.2f | %.1f | %d |\n",
@@ -173,7 +173,7 @@ done
 workbook=$work/places-$fullSheet.xlsx
 generate "$fullSheet" "$workbook"
 compare "$fullSheet" "$workbook" "$largeRounds" without-ogr2ogr
-full_md=$(awk -v r="$fullSheet" -v b="$(stat -c %s "$workbook")" -v m="$m" -v f="$f" \
+full_md=$(awk -v r="$fullSheet" -v b="$(stat -L -c %s "$workbook")" -v m="$m" -v f="$f" \
   -v mr="$mRss" -v s="$size" 'BEGIN {
     printf "| %d | %.1f | %.2f | %.2f | %.2f× | %.1f | %.1f | %.3f |\n",
       r, b / 1048576, m / 1e6, f / 1e6, m / f, mr / 1024, s / 1048576, mr * 1024 / s }')
@@ -229,6 +229,11 @@ before every run. Peak memory is the largest maximum resident set size of the ro
 ${rows_md}
 ![time against records](time-vs-rows.png)
 
+Targets for the largest workbook: merrowin at least 10× faster than ogr2ogr, within 3× of the
+floor, peak memory no larger than its KML file, time growing linearly with records: the last
+column, the time each further 1,000 records cost since the row above (the first row includes
+start-up and the flush's fixed latency), stays level.
+
 ## The same 65,535 records as .xls, .xlsx and .ods
 
 | format | workbook MiB | merrowin s | ogr2ogr s | ogr2ogr ÷ merrowin | merrowin ÷ .xls | merrowin peak MiB | ogr2ogr peak MiB | merrowin KML MiB | merrowin peak ÷ KML | ogr2ogr KML MiB | ogr2ogr placemarks |
@@ -245,11 +250,6 @@ peak memory below the KML's size.
 ${full_md}
 
 Target: peak memory under a quarter of the KML's size.
-
-Targets for the largest workbook: merrowin at least 10× faster than ogr2ogr, within 3× of the
-floor, peak memory no larger than its KML file, time growing linearly with records: the last
-column, the time each further 1,000 records cost since the row above (the first row includes
-start-up and the flush's fixed latency), stays level.
 
 Machine: ${cpu}, $(nproc) cores, ${memory}, Linux $(uname -r), ${filesystem} file system;
 ${gdal}; merrowin built in Release with ${compiler}.
