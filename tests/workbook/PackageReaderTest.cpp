@@ -29,6 +29,35 @@ std::vector<std::vector<Value>> Records(const Table& table) {
   return records;
 }
 
+// Reading hears the sheet's bytes in every format: 0 of the part's size at once, then once per
+// step at most, never past the end.
+TEST(PackageReader, ProgressHearsTheSheetsBytes) {
+  struct Row {
+    const char* name;
+    std::string path;
+    std::size_t leastReports;
+  } rows[] = {
+      {"xlsx of 10,000 rows",
+       std::string(MERROWIN_CORPUS_DIR) + "/../xlsx-corpus/exceldatareader__Test10x10000.xlsx", 10},
+      {"ods", Fixture("same_sheet.ods"), 1},
+      {"xls", Fixture("same_sheet.xls"), 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    testing::RecordedProgress progress;
+    ReadWorkbook(row.path, &progress);
+    const auto& reports = progress.reports;
+    ASSERT_GE(reports.size(), row.leastReports);
+    EXPECT_EQ(reports.front().first, 0u);
+    EXPECT_GT(reports.front().second, 0u);
+    for (std::size_t i = 1; i < reports.size(); ++i) {
+      EXPECT_EQ(reports[i].second, reports.front().second);
+      EXPECT_GE(reports[i].first, reports[i - 1].first + kProgressBytes);
+      EXPECT_LE(reports[i].first, reports[i].second);
+    }
+  }
+}
+
 TEST(PackageReader, Tables) {
   struct Row {
     const char* file;
