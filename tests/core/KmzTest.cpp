@@ -19,39 +19,13 @@
 namespace merrowin {
 namespace {
 
+using testing::Entries;
+using testing::FileSizeLimit;
 using testing::ReadFileBytes;
 using ::testing::StrEq;
 using testing::TempDir;
 using ::testing::ThrowsMessage;
 using testing::WriteFileBytes;
-
-// Makes writes beyond `bytes` come up short, as a full disk would, while it lives.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) : previousHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    ::getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limited = previous_;
-    limited.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit previous_{};
-  void (*previousHandler_)(int);
-};
-
-std::vector<std::string> Entries(const TempDir& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // What `unzip ARGS` prints; the exit status goes to `status`.
 std::string Unzip(const std::string& args, int* status = nullptr) {

@@ -32,14 +32,6 @@ int InChild(const std::function<void()>& work) {
   return status;
 }
 
-std::vector<std::string> Entries(const TempDir& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
-    names.push_back(entry.path().filename().string());
-  }
-  return names;
-}
-
 TEST(TemporaryFileCleanup, TerminatingSignalsRemoveTheTemporaryAndEndTheProcess) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(::strsignal(signal));
