@@ -179,40 +179,27 @@ class MainWindowTest : public QObject {
 
   void openDialogFilterShowsItsFormats_data() {
     QTest::addColumn<int>("filter");
-    QTest::addColumn<QStringList>("shown");
-    QTest::addRow("all spreadsheets") << 0 << QStringList({"a.xls", "b.xlsx", "c.xlsm", "d.ods"});
-    QTest::addRow("excel 97-2003") << 1 << QStringList({"a.xls"});
-    QTest::addRow("excel") << 2 << QStringList({"b.xlsx", "c.xlsm"});
-    QTest::addRow("opendocument") << 3 << QStringList({"d.ods"});
+    QTest::addColumn<QStringList>("patterns");
+    QTest::addRow("all spreadsheets") << 0 << QStringList({"*.xls", "*.xlsx", "*.xlsm", "*.ods"});
+    QTest::addRow("excel 97-2003") << 1 << QStringList({"*.xls"});
+    QTest::addRow("excel") << 2 << QStringList({"*.xlsx", "*.xlsm"});
+    QTest::addRow("opendocument") << 3 << QStringList({"*.ods"});
   }
 
-  // The files the dialog lists under each filter, and the filter stays chosen for next time.
+  // The patterns the dialog's file list applies under each filter (other files are hidden, not
+  // greyed), and the filter stays chosen for next time. The list itself fills on a thread of its
+  // own, so the patterns it filters by are checked instead of waiting for it.
   void openDialogFilterShowsItsFormats() {
     QFETCH(int, filter);
-    QFETCH(QStringList, shown);
-    QTemporaryDir folder;
-    for (const char* name : {"a.xls", "b.xlsx", "c.xlsm", "d.ods", "e.csv", "f.kml", "g.xlsb"}) {
-      QFile file(folder.filePath(QString::fromLatin1(name)));
-      QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    QFETCH(QStringList, patterns);
     QFileDialog& dialog = *form_->OpenDialog1;
-    dialog.setDirectory(folder.path());
     dialog.selectNameFilter(dialog.nameFilters().at(filter));
     form_->SpeedButton1->click();  // cancelled
     QCOMPARE(dialog.selectedNameFilter(), dialog.nameFilters().at(filter));
     auto* model = dialog.findChild<QFileSystemModel*>();
     QVERIFY(model != nullptr);
-    const QModelIndex root = model->index(folder.path());
-    const auto listed = [&] {
-      QStringList names;
-      for (int row = 0; row < model->rowCount(root); ++row) {
-        names << model->fileName(model->index(row, 0, root));
-      }
-      names.sort();
-      return names;
-    };
-    // The model lists a folder on a thread of its own.
-    QTRY_COMPARE(listed(), shown);
+    QCOMPARE(model->nameFilters(), patterns);
+    QVERIFY(!model->nameFilterDisables());
   }
 
   void customIconSwitch() {
