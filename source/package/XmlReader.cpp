@@ -1,8 +1,11 @@
 #include "source/package/XmlReader.h"
 
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <libxml/xmlerror.h>
-#include <libxml/xmlreader.h>
+
+#include <cstring>
+#include <vector>
 
 #include "source/Damaged.h"
 
@@ -14,26 +17,15 @@ void IgnoreError(void*, xmlErrorPtr) {}
 
 // No network, no entity substitution, no DTD loading: a part that declares entities is refused
 // anyway, and nothing a part says makes the parser fetch anything.
-constexpr int kParseOptions =
-    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT;
+constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
-const char* Text(const xmlChar* text) { return reinterpret_cast<const char*>(text); }
+// How much of the part is parsed at a time: the queue holds the nodes of about this much.
+constexpr std::size_t kChunkBytes = 64 * 1024;
 
 std::string_view View(const xmlChar* text) {
-  return text != nullptr ? std::string_view(Text(text)) : std::string_view();
+  return text != nullptr ? std::string_view(reinterpret_cast<const char*>(text))
+                         : std::string_view();
 }
-
-}  // namespace
-
-struct XmlReader::State {
-  xmlTextReaderPtr reader = nullptr;
-  std::optional<Damaged> readFailure;  // from the member, kept until libxml2 gives up
-  bool malformed = false;
-  std::string tail;        // the last 8 bytes read, for a declaration split between reads
-  std::size_t offset = 0;  // bytes of the part read so far
-};
-
-namespace {
 
 // Where a document type or entity declaration starts in `tail` + `bytes`. It is looked for in
 // the bytes before libxml2 sees them, so that not even the declarations are parsed.
@@ -48,111 +40,287 @@ std::optional<std::size_t> FindDeclaration(const std::string& tail, std::string_
   return std::nullopt;
 }
 
+// Text kept for the queue: attribute values and text nodes, as positions in one buffer.
+struct Span {
+  std::size_t at = 0, size = 0;
+};
+
+struct QueuedAttribute {
+  // Names and namespace URIs are interned in the parser's dictionary, which lives as long as
+  // the parser: they are kept as pointers, not copied.
+  const xmlChar* name = nullptr;
+  const xmlChar* uri = nullptr;
+  Span value;
+};
+
+struct QueuedNode {
+  XmlReader::Node kind = XmlReader::Node::Text;
+  bool empty = false;
+  int depth = 0;
+  const xmlChar* name = nullptr;
+  const xmlChar* uri = nullptr;
+  Span value;
+  std::size_t firstAttribute = 0, attributes = 0;
+  std::size_t firstByte = 0;  // where its texts start in the buffer
+  std::size_t offset = 0;     // bytes of the part parsed when the node was complete
+};
+
 }  // namespace
+
+struct XmlReader::State {
+  xmlParserCtxtPtr parser = nullptr;
+  // The queue: nodes parsed but not yet given, their attributes and texts.
+  std::vector<QueuedNode> events;
+  std::vector<QueuedAttribute> attributes;
+  std::string texts;
+  std::size_t next = 0;        // the node Next gives next
+  std::size_t current = 0;     // the node the reader stands on
+  std::size_t attribute = 0;   // while visiting attributes: the one stood on, else none
+  bool onAttribute = false;
+  int depth = 0;               // elements open where the parser is
+  bool finished = false;       // the whole part has gone to the parser
+  std::optional<Damaged> failure;  // given once the nodes before it are used up
+  std::string tail;            // the last 8 bytes read, for a declaration split between reads
+  std::size_t offset = 0;      // bytes of the part read so far
+
+  const std::string* part = nullptr;  // the part's name
+  std::vector<char> buffer = std::vector<char>(kChunkBytes);
+
+  // How far the parser is in the part. In a part not in UTF-8 this counts the bytes once
+  // converted, which is near enough for saying where a fault lies.
+  std::size_t Parsed() const {
+    const xmlParserInputPtr input = parser->input;
+    if (input == nullptr) return 0;
+    return static_cast<std::size_t>(input->consumed) +
+           static_cast<std::size_t>(input->cur - input->base);
+  }
+  Span Keep(const xmlChar* from, std::size_t size) {
+    const Span span{texts.size(), size};
+    texts.append(reinterpret_cast<const char*>(from), size);
+    return span;
+  }
+  std::string_view Text(Span span) const { return std::string_view(texts).substr(span.at, span.size); }
+
+  // Drops the nodes before `next`, which have been given and left.
+  void DropGiven() {
+    if (next == 0) return;
+    const std::size_t firstByte = next < events.size() ? events[next].firstByte : texts.size();
+    const std::size_t firstAttribute =
+        next < events.size() ? events[next].firstAttribute : attributes.size();
+    events.erase(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(next));
+    attributes.erase(attributes.begin(),
+                     attributes.begin() + static_cast<std::ptrdiff_t>(firstAttribute));
+    texts.erase(0, firstByte);
+    for (QueuedNode& event : events) {
+      event.firstByte -= firstByte;
+      event.value.at -= firstByte;
+      event.firstAttribute -= firstAttribute;
+    }
+    for (QueuedAttribute& kept : attributes) kept.value.at -= firstByte;
+    next = 0;
+  }
+
+  void Push(QueuedNode event) {
+    event.offset = Parsed();
+    events.push_back(event);
+  }
+  // Records that the part fails: `what` about it, at byte `at`.
+  void Fail(const std::string& what, std::size_t at) {
+    if (!failure) failure = Damaged{"the part " + *part + " " + what, at};
+    finished = true;
+  }
+
+  static void StartElement(void* context, const xmlChar* localName, const xmlChar*, const xmlChar* uri,
+                    int, const xmlChar**, int attributeCount, int,
+                    const xmlChar** attributes) {
+    State& state = *static_cast<State*>(context);
+    QueuedNode event;
+    event.kind = XmlReader::Node::Start;
+    event.depth = state.depth++;
+    event.name = localName;
+    event.uri = uri;
+    event.firstByte = state.texts.size();
+    event.value.at = event.firstByte;
+    event.firstAttribute = state.attributes.size();
+    event.attributes = static_cast<std::size_t>(attributeCount);
+    // Each attribute is five pointers: local name, prefix, URI, value start and value end.
+    for (int i = 0; i < attributeCount; ++i) {
+      const xmlChar** attribute = attributes + 5 * i;
+      state.attributes.push_back(
+          {attribute[0], attribute[2],
+           state.Keep(attribute[3], static_cast<std::size_t>(attribute[4] - attribute[3]))});
+    }
+    state.Push(event);
+  }
+
+  static void EndElement(void* context, const xmlChar* localName, const xmlChar*, const xmlChar* uri) {
+    State& state = *static_cast<State*>(context);
+    --state.depth;
+    if (!state.events.empty() && state.events.size() > state.next) {
+      QueuedNode& last = state.events.back();
+      if (last.kind == XmlReader::Node::Start && last.depth == state.depth) {
+        last.empty = true;  // nothing came between its start and its end
+        return;
+      }
+    }
+    QueuedNode event;
+    event.kind = XmlReader::Node::End;
+    event.depth = state.depth;
+    event.name = localName;
+    event.uri = uri;
+    event.firstByte = state.texts.size();
+    event.value.at = event.firstByte;
+    event.firstAttribute = state.attributes.size();
+    state.Push(event);
+  }
+
+  static void Characters(void* context, const xmlChar* text, int size) {
+    State& state = *static_cast<State*>(context);
+    if (!state.events.empty() && state.events.size() > state.next &&
+        state.events.back().kind == XmlReader::Node::Text) {
+      QueuedNode& last = state.events.back();
+      state.texts.append(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size));
+      last.value.size += static_cast<std::size_t>(size);
+      last.offset = state.Parsed();
+      return;
+    }
+    QueuedNode event;
+    event.kind = XmlReader::Node::Text;
+    event.depth = state.depth;
+    event.firstByte = state.texts.size();
+    event.firstAttribute = state.attributes.size();
+    event.value = state.Keep(text, static_cast<std::size_t>(size));
+    state.Push(event);
+  }
+
+  static void ParseError(void* context, xmlErrorPtr error) {
+    // Warnings and recoverable errors (a relative namespace URI, say) leave the part readable.
+    if (error == nullptr || error->level != XML_ERR_FATAL) return;
+    State& state = *static_cast<State*>(context);
+    state.Fail("is not well-formed XML", state.Parsed());
+  }
+
+  static xmlSAXHandler Handlers() {
+    xmlSAXHandler handlers;
+    std::memset(&handlers, 0, sizeof handlers);
+    handlers.initialized = XML_SAX2_MAGIC;
+    handlers.startElementNs = StartElement;
+    handlers.endElementNs = EndElement;
+    handlers.characters = Characters;
+    handlers.ignorableWhitespace = Characters;
+    handlers.cdataBlock = Characters;
+    handlers.serror = ParseError;
+    return handlers;
+  }
+};
 
 XmlReader::XmlReader(ZipMember& member) : member_(member), state_(std::make_unique<State>()) {
   // libxml2 keeps its handlers per thread; nothing of it may reach the user's terminal.
   xmlSetGenericErrorFunc(nullptr, IgnoreMessage);
   xmlSetStructuredErrorFunc(nullptr, IgnoreError);
-  state_->reader = xmlReaderForIO(&XmlReader::ReadPart, nullptr, this, member.Name().c_str(),
-                                  nullptr, kParseOptions);
-  if (state_->reader == nullptr) Fail("cannot be read");
-  // Warnings and recoverable errors (a relative namespace URI, say) leave the part readable.
-  xmlTextReaderSetStructuredErrorHandler(
-      state_->reader,
-      [](void* arg, xmlErrorPtr error) {
-        if (error != nullptr && error->level == XML_ERR_FATAL) {
-          static_cast<State*>(arg)->malformed = true;
-        }
-      },
-      state_.get());
+  xmlSAXHandler handlers = State::Handlers();
+  state_->part = &member.Name();
+  state_->parser =
+      xmlCreatePushParserCtxt(&handlers, state_.get(), nullptr, 0, member.Name().c_str());
+  if (state_->parser == nullptr) Fail("cannot be read");
+  xmlCtxtUseOptions(state_->parser, kParseOptions);
 }
 
 XmlReader::~XmlReader() {
-  if (state_->reader != nullptr) xmlFreeTextReader(state_->reader);
+  if (state_->parser != nullptr) xmlFreeParserCtxt(state_->parser);
 }
 
-int XmlReader::ReadPart(void* context, char* buffer, int length) {
-  auto* self = static_cast<XmlReader*>(context);
-  State& state = *self->state_;
+void XmlReader::Feed() {
+  State& state = *state_;
+  std::vector<char>& buffer = state.buffer;
+  std::size_t count = 0;
   try {
-    const std::size_t count = self->member_.Read(
-        std::as_writable_bytes(std::span(buffer, static_cast<std::size_t>(length))));
-    const std::string_view bytes(buffer, count);
-    if (const std::optional<std::size_t> at = FindDeclaration(state.tail, bytes)) {
-      throw Damaged{"the part " + self->member_.Name() + " has a document type declaration",
-                    state.offset + *at - state.tail.size()};
-    }
-    state.tail += bytes;
-    state.tail.erase(0, state.tail.size() - std::min<std::size_t>(state.tail.size(), 8));
-    state.offset += count;
-    return static_cast<int>(count);
+    count = member_.Read(std::as_writable_bytes(std::span(buffer)));
   } catch (const Damaged& damage) {
-    state.readFailure = damage;
-    return -1;
+    state.failure = damage;
+    state.finished = true;
+    return;
   }
-}
-
-void XmlReader::Check(int status) {
-  if (state_->readFailure) throw *state_->readFailure;
-  if (status < 0 || state_->malformed) Fail("is not well-formed XML");
+  const std::string_view bytes(buffer.data(), count);
+  if (const std::optional<std::size_t> at = FindDeclaration(state.tail, bytes)) {
+    state.Fail("has a document type declaration", state.offset + *at - state.tail.size());
+    return;
+  }
+  state.tail += bytes;
+  state.tail.erase(0, state.tail.size() - std::min<std::size_t>(state.tail.size(), 8));
+  state.offset += count;
+  const bool last = count == 0;
+  xmlParseChunk(state.parser, buffer.data(), static_cast<int>(count), last ? 1 : 0);
+  if (state.parser->wellFormed == 0) state.Fail("is not well-formed XML", state.Parsed());
+  if (last) state.finished = true;
 }
 
 bool XmlReader::Next() {
-  const int status = skipped_ >= 0 ? skipped_ : xmlTextReaderRead(state_->reader);
-  skipped_ = -1;
-  Check(status);
-  if (status == 0) return false;
-  switch (xmlTextReaderNodeType(state_->reader)) {
-    case XML_READER_TYPE_ELEMENT:
-      kind_ = Node::Start;
-      break;
-    case XML_READER_TYPE_END_ELEMENT:
-      kind_ = Node::End;
-      break;
-    case XML_READER_TYPE_TEXT:
-    case XML_READER_TYPE_CDATA:
-    case XML_READER_TYPE_WHITESPACE:
-    case XML_READER_TYPE_SIGNIFICANT_WHITESPACE:
-      kind_ = Node::Text;
-      break;
-    case XML_READER_TYPE_DOCUMENT_TYPE:
-    case XML_READER_TYPE_ENTITY_REFERENCE:
-    case XML_READER_TYPE_ENTITY:
-      // Entity declarations live in a document type declaration; parts never need one.
-      Fail("has a document type declaration");
-    default:
-      kind_ = Node::Other;
-      break;
+  State& state = *state_;
+  // A node is given once the one after it is queued too: by then its text is whole and an
+  // element knows whether it is empty.
+  while (state.events.size() < state.next + 2 && !state.finished) {
+    state.DropGiven();
+    Feed();
   }
+  state.onAttribute = false;
+  if (state.next >= state.events.size()) {
+    if (state.failure) throw *state.failure;
+    return false;
+  }
+  state.current = state.next++;
+  kind_ = state.events[state.current].kind;
   return true;
 }
 
 std::string_view XmlReader::LocalName() const {
-  return View(xmlTextReaderConstLocalName(state_->reader));
+  const State& state = *state_;
+  return View(state.onAttribute ? state.attributes[state.attribute].name
+                                : state.events[state.current].name);
 }
 
 std::string_view XmlReader::Namespace() const {
-  return View(xmlTextReaderConstNamespaceUri(state_->reader));
+  const State& state = *state_;
+  return View(state.onAttribute ? state.attributes[state.attribute].uri
+                                : state.events[state.current].uri);
 }
 
-std::string_view XmlReader::Value() const { return View(xmlTextReaderConstValue(state_->reader)); }
+std::string_view XmlReader::Value() const {
+  const State& state = *state_;
+  return state.Text(state.onAttribute ? state.attributes[state.attribute].value
+                                      : state.events[state.current].value);
+}
 
-bool XmlReader::IsEmptyElement() const { return xmlTextReaderIsEmptyElement(state_->reader) == 1; }
+bool XmlReader::IsEmptyElement() const { return state_->events[state_->current].empty; }
 
-int XmlReader::Depth() const { return xmlTextReaderDepth(state_->reader); }
+int XmlReader::Depth() const { return state_->events[state_->current].depth; }
 
 void XmlReader::Skip() {
   if (kind_ != Node::Start || IsEmptyElement()) return;
-  skipped_ = xmlTextReaderNext(state_->reader);
-  Check(skipped_);
+  const int depth = Depth();
+  while (Next()) {
+    if (kind_ == Node::End && Depth() == depth) return;
+  }
 }
 
-bool XmlReader::FirstAttribute() { return xmlTextReaderMoveToFirstAttribute(state_->reader) == 1; }
+bool XmlReader::FirstAttribute() {
+  State& state = *state_;
+  const QueuedNode& element = state.events[state.current];
+  if (element.kind != Node::Start || element.attributes == 0) return false;
+  state.attribute = element.firstAttribute;
+  state.onAttribute = true;
+  return true;
+}
 
-bool XmlReader::NextAttribute() { return xmlTextReaderMoveToNextAttribute(state_->reader) == 1; }
+bool XmlReader::NextAttribute() {
+  State& state = *state_;
+  const QueuedNode& element = state.events[state.current];
+  if (state.attribute + 1 >= element.firstAttribute + element.attributes) return false;
+  ++state.attribute;
+  return true;
+}
 
-void XmlReader::BackToElement() { xmlTextReaderMoveToElement(state_->reader); }
+void XmlReader::BackToElement() { state_->onAttribute = false; }
 
 std::optional<std::string> XmlReader::Attribute(std::string_view localName) {
   std::optional<std::string> found;
@@ -163,8 +331,8 @@ std::optional<std::string> XmlReader::Attribute(std::string_view localName) {
 }
 
 std::size_t XmlReader::Offset() const {
-  const long consumed = xmlTextReaderByteConsumed(state_->reader);
-  return consumed > 0 ? static_cast<std::size_t>(consumed) : 0;
+  const State& state = *state_;
+  return state.next > 0 ? state.events[state.current].offset : 0;
 }
 
 void XmlReader::Fail(const std::string& what) const {

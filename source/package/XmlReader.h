@@ -8,7 +8,9 @@
 
 #include "source/package/ZipPackage.h"
 
-// What the readers take from libxml2: a pull reader over one package part, streamed.
+// What the readers take from libxml2: a pull reader over one package part, streamed. libxml2's
+// SAX parser fills a short queue of nodes a chunk at a time; no tree is built, so a node costs
+// little more than the parser's own work.
 namespace merrowin::detail {
 
 // Reads the nodes of one XML part in document order. A document type declaration (and with
@@ -16,8 +18,9 @@ namespace merrowin::detail {
 // inflated throws Damaged naming the part, at the byte offset in the part where it was found.
 class XmlReader {
  public:
-  // What the reader stands on.
-  enum class Node { Start, End, Text, Other };
+  // What the reader stands on. Comments and processing instructions are passed over; text
+  // is given whole, however the part's bytes or its comments split it.
+  enum class Node { Start, End, Text };
 
   // Reads `member`, which must outlive the reader.
   explicit XmlReader(ZipMember& member);
@@ -34,7 +37,7 @@ class XmlReader {
   std::string_view Namespace() const;
   // The text of a text node, or the value of the attribute the reader stands on.
   std::string_view Value() const;
-  // Whether a start element is also its own end (<x/>): no End node follows it.
+  // Whether a start element has nothing inside it (<x/> or <x></x>): no End node follows.
   bool IsEmptyElement() const;
   // Element nesting depth of the current node, the root element at 0.
   int Depth() const;
@@ -61,14 +64,12 @@ class XmlReader {
   bool FirstAttribute();
   bool NextAttribute();
   void BackToElement();
-  void Check(int status);
-  static int ReadPart(void* context, char* buffer, int length);
+  void Feed();
 
   struct State;
   ZipMember& member_;
   std::unique_ptr<State> state_;
-  Node kind_ = Node::Other;
-  int skipped_ = -1;  // when Skip has already moved on: what reading the next node gave
+  Node kind_ = Node::Text;
 };
 
 }  // namespace merrowin::detail

@@ -36,8 +36,6 @@ class StringText {
       case Node::Text:
         if (inText_) text_ += xml.Value();
         break;
-      case Node::Other:
-        break;
     }
   }
   // The text collected so far, with its escapes resolved, and a fresh start.
@@ -119,7 +117,6 @@ void SheetReader::Read(XmlReader& xml, ProgressCounter& progress) {
       if (inInline_) inline_.Read(xml);
       continue;
     }
-    if (kind == Node::Other) continue;
     const std::string_view element = xml.LocalName();
     if (!inData) {
       inData = kind == Node::Start && element == "sheetData" && !xml.IsEmptyElement();

@@ -147,7 +147,7 @@ TEST(CliEndToEnd, FailuresExitWithTheMessageAndWriteNothing) {
            "\" is not a spreadsheet that Merrowin reads (.xls, .xlsx, .xlsm, .ods)\n"},
       {"damaged .ods", {Fixture("hostile_rows.ods"), "OUT"}, 1,
        "\"" + Fixture("hostile_rows.ods") +
-           "\" is damaged: the part content.xml has a row beyond row 1,048,576 at offset 921.\n"},
+           "\" is damaged: the part content.xml has a row beyond row 1,048,576 at offset 846.\n"},
       {"control characters in the path", {"/nonexistent/\x1b]0;x\x07.xls", "OUT"}, 1,
        "Cannot open workbook \"/nonexistent/\\x1b]0;x\\x07.xls\": No such file or directory.\n"},
       {"control characters in a sheet name", {Fixture("control_sheet_name.xls"), "OUT"}, 1,

@@ -119,22 +119,22 @@ TEST(PackageReader, Failures) {
        "its stored size at offset 0"},
       {"hostile_rows.xlsx",
        " is damaged: the part xl/worksheets/sheet1.xml has a row beyond row 1,048,576 at offset "
-       "240"},
+       "181"},
       {"hostile_columns.xlsx",
        " is damaged: the part xl/worksheets/sheet1.xml has a cell beyond column 16,384 at offset "
-       "215"},
+       "172"},
       // a value after a million repeated empty rows lies beyond the last row
       {"hostile_rows.ods",
-       " is damaged: the part content.xml has a row beyond row 1,048,576 at offset 921"},
+       " is damaged: the part content.xml has a row beyond row 1,048,576 at offset 846"},
       {"hostile_repeats.ods",
        " is damaged: the part content.xml repeats its cells more than 16,777,216 times at offset "
-       "902"},
+       "827"},
       {"encrypted.ods", " is protected by a password"},
       {"word_document.xlsx",
        " is not a spreadsheet that Merrowin reads (.xls, .xlsx, .xlsm, .ods)"},
       {"missing_part.xlsx",
        " is damaged: the part xl/workbook.xml lists the worksheet Sheet1, whose part is missing, "
-       "at offset 266"},
+       "at offset 244"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.file);

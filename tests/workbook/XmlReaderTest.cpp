@@ -96,6 +96,31 @@ TEST(XmlReader, GivesNamesTextsAndAttributes) {
   EXPECT_FALSE(xml.Next());
 }
 
+// Text comes whole however the reads, comments and CDATA sections split it, and an element
+// with nothing inside is empty whichever way it is written.
+TEST(XmlReader, TextIsWholeAndEmptyElementsHaveNoEnd) {
+  for (std::size_t chunk : {1, 2, 3, 4096}) {
+    SCOPED_TRACE(chunk);
+    TextMember member("<a>ab<!--c-->cd<![CDATA[<e>]]>&amp;&#x4E2D;<b></b><?pi x?><c/></a>", chunk);
+    XmlReader xml(member);
+    std::string nodes;
+    while (xml.Next()) {
+      switch (xml.Kind()) {
+        case XmlReader::Node::Start:
+          nodes += "<" + std::string(xml.LocalName()) + (xml.IsEmptyElement() ? "/>" : ">");
+          break;
+        case XmlReader::Node::End:
+          nodes += "</" + std::string(xml.LocalName()) + ">";
+          break;
+        case XmlReader::Node::Text:
+          nodes += "[" + std::string(xml.Value()) + "]";
+          break;
+      }
+    }
+    EXPECT_EQ(nodes, "<a>[abcd<e>&中]<b/><c/></a>");
+  }
+}
+
 TEST(XmlReader, SkipPassesOverAnElement) {
   TextMember member("<r><s><t>in</t></s><u/></r>", 4096);
   XmlReader xml(member);
