@@ -27,15 +27,23 @@ std::string_view View(const xmlChar* text) {
                          : std::string_view();
 }
 
-// Where a document type or entity declaration starts in `tail` + `bytes`. It is looked for in
-// the bytes before libxml2 sees them, so that not even the declarations are parsed.
+// Whether a document type or entity declaration starts at `text`.
+bool IsDeclaration(std::string_view text) {
+  return text.starts_with("<!DOCTYPE") || text.starts_with("<!ENTITY");
+}
+
+// Where a document type or entity declaration starts in `tail` + `bytes`, `tail` being the
+// last bytes read before. It is looked for in the bytes before libxml2 sees them, so that not
+// even the declarations are parsed. '!' is rare in a part, '<' is everywhere: the search
+// goes by the '!'.
 std::optional<std::size_t> FindDeclaration(const std::string& tail, std::string_view bytes) {
-  constexpr std::string_view kDoctype = "<!DOCTYPE", kEntity = "<!ENTITY";
-  const std::string joined = tail + std::string(bytes);
-  for (std::size_t at = joined.find("<!"); at != std::string::npos;
-       at = joined.find("<!", at + 2)) {
-    const std::string_view from = std::string_view(joined).substr(at);
-    if (from.starts_with(kDoctype) || from.starts_with(kEntity)) return at;
+  const std::string seam = tail + std::string(bytes.substr(0, 9));
+  for (std::size_t at = 0; at < tail.size(); ++at) {
+    if (IsDeclaration(std::string_view(seam).substr(at))) return at;
+  }
+  for (std::size_t bang = bytes.find('!', 1); bang != std::string_view::npos;
+       bang = bytes.find('!', bang + 1)) {
+    if (IsDeclaration(bytes.substr(bang - 1))) return tail.size() + bang - 1;
   }
   return std::nullopt;
 }
@@ -47,8 +55,8 @@ struct Span {
 
 struct QueuedAttribute {
   // Names and namespace URIs are interned in the parser's dictionary, which lives as long as
-  // the parser: they are kept as pointers, not copied.
-  const xmlChar* name = nullptr;
+  // the parser: they are kept as views and pointers, not copied.
+  std::string_view name;
   const xmlChar* uri = nullptr;
   Span value;
 };
@@ -57,7 +65,7 @@ struct QueuedNode {
   XmlReader::Node kind = XmlReader::Node::Text;
   bool empty = false;
   int depth = 0;
-  const xmlChar* name = nullptr;
+  std::string_view name;
   const xmlChar* uri = nullptr;
   Span value;
   std::size_t firstAttribute = 0, attributes = 0;
@@ -137,7 +145,7 @@ struct XmlReader::State {
     QueuedNode event;
     event.kind = XmlReader::Node::Start;
     event.depth = state.depth++;
-    event.name = localName;
+    event.name = View(localName);
     event.uri = uri;
     event.firstByte = state.texts.size();
     event.value.at = event.firstByte;
@@ -147,7 +155,7 @@ struct XmlReader::State {
     for (int i = 0; i < attributeCount; ++i) {
       const xmlChar** attribute = attributes + 5 * i;
       state.attributes.push_back(
-          {attribute[0], attribute[2],
+          {View(attribute[0]), attribute[2],
            state.Keep(attribute[3], static_cast<std::size_t>(attribute[4] - attribute[3]))});
     }
     state.Push(event);
@@ -166,7 +174,7 @@ struct XmlReader::State {
     QueuedNode event;
     event.kind = XmlReader::Node::End;
     event.depth = state.depth;
-    event.name = localName;
+    event.name = View(localName);
     event.uri = uri;
     event.firstByte = state.texts.size();
     event.value.at = event.firstByte;
@@ -275,8 +283,8 @@ bool XmlReader::Next() {
 
 std::string_view XmlReader::LocalName() const {
   const State& state = *state_;
-  return View(state.onAttribute ? state.attributes[state.attribute].name
-                                : state.events[state.current].name);
+  return state.onAttribute ? state.attributes[state.attribute].name
+                           : state.events[state.current].name;
 }
 
 std::string_view XmlReader::Namespace() const {
