@@ -64,6 +64,9 @@ class TableReader {
     std::string style;
   };
   std::vector<ColumnRun> columnStyles_;
+  // The current row's default cell style, which comes before its columns' for cells that
+  // name none (as LibreOffice applies them).
+  std::string rowStyle_;
   std::uint64_t columns_ = 0;
 };
 
@@ -95,13 +98,15 @@ void TableReader::Read(XmlReader& xml, ProgressCounter& progress) {
     if (element == "table-row") {
       progress.At(xml.Offset());
       rowRepeat_ = RepeatCount(xml, "number-rows-repeated");
+      rowStyle_ = xml.Attribute("default-cell-style-name").value_or("");
       column_ = 0;
       cells_.clear();
       if (xml.IsEmptyElement()) EndRow(xml);
     } else if (element == "table-cell" || element == "covered-table-cell") {
       const std::uint64_t repeat = RepeatCount(xml, "number-columns-repeated");
       // A merged range shows its value in its first cell; the cells it covers stay empty.
-      Value value = ReadOdsCell(xml, element == "table-cell", styles_, ColumnStyle(column_));
+      Value value = ReadOdsCell(xml, element == "table-cell", styles_,
+                                rowStyle_.empty() ? ColumnStyle(column_) : rowStyle_);
       if (!std::holds_alternative<std::monostate>(value)) {
         if (column_ >= kSheetColumns || repeat > kSheetColumns - column_) {
           xml.Fail("has a cell beyond column 16,384");

@@ -93,7 +93,8 @@ TEST(PackageReader, Tables) {
       // whose parent has the currency style
       {"styles.ods",
        {"a", "b", "c", "d", "e"},
-       {{Currency{15000}, Currency{25000}, DateTime{45000}, 0.5, Currency{70000}}}},
+       {{Currency{15000}, Currency{25000}, DateTime{45000}, 0.5, Currency{70000}},
+        {DateTime{45001}, 0.25, kEmpty, kEmpty, kEmpty}}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.file);
