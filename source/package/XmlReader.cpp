@@ -81,15 +81,15 @@ struct XmlReader::State {
   std::vector<QueuedNode> events;
   std::vector<QueuedAttribute> attributes;
   std::string texts;
-  std::size_t next = 0;        // the node Next gives next
-  std::size_t current = 0;     // the node the reader stands on
-  std::size_t attribute = 0;   // while visiting attributes: the one stood on, else none
+  std::size_t next = 0;       // the node Next gives next
+  std::size_t current = 0;    // the node the reader stands on
+  std::size_t attribute = 0;  // while visiting attributes: the one stood on, else none
   bool onAttribute = false;
-  int depth = 0;               // elements open where the parser is
-  bool finished = false;       // the whole part has gone to the parser
+  int depth = 0;                   // elements open where the parser is
+  bool finished = false;           // the whole part has gone to the parser
   std::optional<Damaged> failure;  // given once the nodes before it are used up
-  std::string tail;            // the last 8 bytes read, for a declaration split between reads
-  std::size_t offset = 0;      // bytes of the part read so far
+  std::string tail;                // the last 8 bytes read, for a declaration split between reads
+  std::size_t offset = 0;          // bytes of the part read so far
 
   const std::string* part = nullptr;  // the part's name
   std::vector<char> buffer = std::vector<char>(kChunkBytes);
@@ -107,7 +107,9 @@ struct XmlReader::State {
     texts.append(reinterpret_cast<const char*>(from), size);
     return span;
   }
-  std::string_view Text(Span span) const { return std::string_view(texts).substr(span.at, span.size); }
+  std::string_view Text(Span span) const {
+    return std::string_view(texts).substr(span.at, span.size);
+  }
 
   // Drops the nodes before `next`, which have been given and left.
   void DropGiven() {
@@ -138,9 +140,9 @@ struct XmlReader::State {
     finished = true;
   }
 
-  static void StartElement(void* context, const xmlChar* localName, const xmlChar*, const xmlChar* uri,
-                    int, const xmlChar**, int attributeCount, int,
-                    const xmlChar** attributes) {
+  static void StartElement(void* context, const xmlChar* localName, const xmlChar*,
+                           const xmlChar* uri, int, const xmlChar**, int attributeCount, int,
+                           const xmlChar** attributes) {
     State& state = *static_cast<State*>(context);
     QueuedNode event;
     event.kind = XmlReader::Node::Start;
@@ -161,7 +163,8 @@ struct XmlReader::State {
     state.Push(event);
   }
 
-  static void EndElement(void* context, const xmlChar* localName, const xmlChar*, const xmlChar* uri) {
+  static void EndElement(void* context, const xmlChar* localName, const xmlChar*,
+                         const xmlChar* uri) {
     State& state = *static_cast<State*>(context);
     --state.depth;
     if (!state.events.empty() && state.events.size() > state.next) {
