@@ -9,7 +9,7 @@
 
 #include "conversion/FileBytes.h"
 #include "source/Failure.h"
-#include "source/workbook/Platform.h"
+#include "source/Platform.h"
 
 namespace merrowin {
 namespace {

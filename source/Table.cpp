@@ -7,7 +7,7 @@
 #include "source/Failure.h"
 #include "source/LargeBuffer.h"
 #include "source/ValueText.h"
-#include "source/workbook/Platform.h"
+#include "source/Platform.h"
 
 namespace merrowin {
 namespace detail {

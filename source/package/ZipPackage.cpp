@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "source/Damaged.h"
-#include "source/workbook/Platform.h"
+#include "source/Platform.h"
 
 namespace merrowin::detail {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "source/workbook/NumberFormat.h"
+#include "source/NumberFormat.h"
 
 namespace merrowin::detail {
 namespace {
