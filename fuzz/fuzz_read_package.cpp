@@ -11,8 +11,8 @@
 
 #include "source/Damaged.h"
 #include "source/MemoryRecordSource.h"
-#include "source/package/ZipPackage.h"
 #include "source/ods/OdsReader.h"
+#include "source/package/ZipPackage.h"
 #include "source/xlsx/XlsxReader.h"
 #include "source/xlsx/XlsxWorkbook.h"
 

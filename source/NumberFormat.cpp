@@ -92,7 +92,7 @@ NumberKind BuiltInFormatKind(std::uint32_t id) {
 NumberKind FormatIdKind(std::uint32_t id, const DeclaredFormats& declared) {
   const auto custom = declared.find(id);
   return id <= kLastBuiltInFormat || custom == declared.end() ? BuiltInFormatKind(id)
-                                                               : custom->second;
+                                                              : custom->second;
 }
 
 NumberKind FormatStringKind(std::string_view format) {

@@ -26,7 +26,7 @@ struct ReadFailure {
   Kind kind = Kind::NotSpreadsheet;
   std::string path;  // the workbook, as it was given
   std::string detail;
-  std::uint64_t offset = 0;  // a byte offset in the stream or part that `detail` names
+  std::uint64_t offset = 0;             // a byte offset in the stream or part that `detail` names
   std::vector<std::string> worksheets;  // in workbook order
 };
 

@@ -6,8 +6,8 @@
 
 #include "source/Failure.h"
 #include "source/LargeBuffer.h"
-#include "source/ValueText.h"
 #include "source/Platform.h"
+#include "source/ValueText.h"
 
 namespace merrowin {
 namespace detail {

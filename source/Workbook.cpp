@@ -66,8 +66,7 @@ auto FromPackage(const ZipPackage* package, const std::string& path, std::uint64
 Table ReadPackageTable(const ZipPackage* package, const std::string& path, std::uint64_t size,
                        Progress* progress) {
   SheetSearch search = FromPackage(
-      package, path, size,
-      [progress](const ZipPackage& ods) { return ReadOds(ods, progress); },
+      package, path, size, [progress](const ZipPackage& ods) { return ReadOds(ods, progress); },
       [progress](const ZipPackage& xlsx, const std::string& workbook) {
         return ReadXlsx(xlsx, workbook, progress);
       });
@@ -75,8 +74,8 @@ Table ReadPackageTable(const ZipPackage* package, const std::string& path, std::
   return std::move(*search.table);
 }
 
-std::vector<std::string> ListPackageWorksheets(const ZipPackage* package,
-                                               const std::string& path, std::uint64_t size) {
+std::vector<std::string> ListPackageWorksheets(const ZipPackage* package, const std::string& path,
+                                               std::uint64_t size) {
   return FromPackage(package, path, size, ListOdsWorksheets, ListXlsxWorksheets);
 }
 
@@ -147,10 +146,9 @@ Table ReadWorkbookBytes(std::span<const std::byte> file, const std::string& path
 Table ReadWorkbook(const std::string& path, Progress* progress) {
   using namespace detail;
   const WorkbookFile file(path);
-  Table table =
-      file.IsPackage()
-          ? ReadPackageTable(ZipPackage::Open(file.File(), path).get(), path, file.Size(), progress)
-          : ReadXls(file.File(), path, file.Size(), file.Header(), progress);
+  Table table = file.IsPackage() ? ReadPackageTable(ZipPackage::Open(file.File(), path).get(), path,
+                                                    file.Size(), progress)
+                                 : ReadXls(file.File(), path, file.Size(), file.Header(), progress);
   table.SetFile(file.Identity());
   return table;
 }

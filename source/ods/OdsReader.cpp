@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
-#include "source/Damaged.h"
-#include "source/package/XmlReader.h"
 #include "source/CellText.h"
+#include "source/Damaged.h"
 #include "source/ods/OdsCell.h"
+#include "source/package/XmlReader.h"
 
 namespace merrowin::detail {
 namespace {
@@ -210,21 +210,23 @@ SheetSearch ReadOds(const ZipPackage& package, Progress* progress) {
       static_cast<std::size_t>(std::min(member->Size() / kBytesPerCell, kMostReservedCells)));
   XmlReader xml(*member);
   // The automatic styles come first.
-  ForEachTable(xml, [&styles](XmlReader& at) { styles.Read(at); }, [&](XmlReader& at) {
-    std::string name = at.Attribute("name").value_or("");
-    search.worksheets.push_back(name);
-    if (!IsSheet1(name)) {
-      at.Skip();
-      return false;
-    }
-    if (!at.IsEmptyElement()) {
-      ProgressCounter counter(progress, member->Size(), kProgressBytes);
-      TableReader(table, styles).Read(at, counter);
-    }
-    search.table = std::move(table).Build();
-    search.table->SetSheetName(std::move(name));
-    return true;
-  });
+  ForEachTable(
+      xml, [&styles](XmlReader& at) { styles.Read(at); },
+      [&](XmlReader& at) {
+        std::string name = at.Attribute("name").value_or("");
+        search.worksheets.push_back(name);
+        if (!IsSheet1(name)) {
+          at.Skip();
+          return false;
+        }
+        if (!at.IsEmptyElement()) {
+          ProgressCounter counter(progress, member->Size(), kProgressBytes);
+          TableReader(table, styles).Read(at, counter);
+        }
+        search.table = std::move(table).Build();
+        search.table->SetSheetName(std::move(name));
+        return true;
+      });
   return search;
 }
 
@@ -232,11 +234,13 @@ std::vector<std::string> ListOdsWorksheets(const ZipPackage& package) {
   const std::unique_ptr<ZipMember> member = ContentMember(package);
   std::vector<std::string> names;
   XmlReader xml(*member);
-  ForEachTable(xml, [](XmlReader&) {}, [&names](XmlReader& at) {
-    names.push_back(at.Attribute("name").value_or(""));
-    at.Skip();
-    return false;
-  });
+  ForEachTable(
+      xml, [](XmlReader&) {},
+      [&names](XmlReader& at) {
+        names.push_back(at.Attribute("name").value_or(""));
+        at.Skip();
+        return false;
+      });
   return names;
 }
 

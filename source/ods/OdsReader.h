@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "source/Progress.h"
-#include "source/package/ZipPackage.h"
 #include "source/SheetSearch.h"
+#include "source/package/ZipPackage.h"
 
 namespace merrowin::detail {
 

@@ -3,9 +3,9 @@
 #include <cctype>
 #include <charconv>
 
+#include "source/CellText.h"
 #include "source/Damaged.h"
 #include "source/package/XmlReader.h"
-#include "source/CellText.h"
 #include "source/xlsx/XlsxWorkbook.h"
 
 namespace merrowin::detail {

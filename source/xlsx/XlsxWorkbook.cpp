@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "source/CellText.h"
 #include "source/Damaged.h"
 #include "source/package/XmlReader.h"
-#include "source/CellText.h"
 
 namespace merrowin::detail {
 namespace {

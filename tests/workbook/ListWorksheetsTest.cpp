@@ -35,7 +35,7 @@ TEST(ListWorksheets, NamesInWorkbookOrder) {
   };
   const Row rows[] = {
       {"data_sheet.xls", {"Data", "Other"}},
-      {"charts_only.xls", {}},  // chart sheets are no worksheets
+      {"charts_only.xls", {}},            // chart sheets are no worksheets
       {"biff5.xls", {"其他", "Sheet1"}},  // names in the code page of a BIFF5 workbook
       {"places.xls", {"说明", "sheet1"}},
       {"kinds.xlsx", {"Data", "SHEET1"}},
