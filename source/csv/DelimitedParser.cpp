@@ -30,7 +30,7 @@ class FieldCounter : public FieldSink {
 
 // How consistently one delimiter splits the records.
 struct Split {
-  std::size_t records = 0;  // how many records have the most frequent field count
+  std::size_t records = 0;  // how many records have the most frequent field count above 1
   std::size_t fields = 0;   // that count
 };
 
@@ -41,8 +41,11 @@ Split SplitOf(std::string_view text, bool complete, char delimiter) {
   if (complete) parser.Finish();
   std::vector<std::size_t> counts = std::move(counter.counts);
   if (counts.size() > kSniffRecords) counts.resize(kSniffRecords);
+  // A record of one field (a blank line, say) does not speak for any delimiter.
   std::map<std::size_t, std::size_t> frequency;
-  for (std::size_t count : counts) ++frequency[count];
+  for (std::size_t count : counts) {
+    if (count > 1) ++frequency[count];
+  }
   Split best;
   for (const auto& [fields, records] : frequency) {
     if (records >= best.records) best = {records, fields};
@@ -161,7 +164,6 @@ char SniffDelimiter(std::string_view text, bool complete) {
   Split best;
   for (const char delimiter : kCandidates) {
     const Split split = SplitOf(text, complete, delimiter);
-    if (split.fields < 2) continue;
     if (split.records > best.records ||
         (split.records == best.records && split.fields > best.fields)) {
       best = split;

@@ -62,10 +62,10 @@ class DelimitedParser {
 };
 
 // The delimiter among , ; tab | that splits the first records of `text` most consistently
-// into more than one field: the one whose most frequent field count (more than 1) the most
-// records share, the larger count breaking a tie. A comma when none does. `complete` says
-// that `text` is the whole file; otherwise its last record may be cut short and is not
-// counted.
+// into more than one field: the one whose most frequent field count above 1 the most records
+// share, the larger count breaking a tie, then the order above. A comma when none splits a
+// record. `complete` says that `text` is the whole file; otherwise its last record may be cut
+// short and is not counted.
 char SniffDelimiter(std::string_view text, bool complete);
 
 // How many UTF-16 code units the UTF-8 `text` takes.
