@@ -39,11 +39,11 @@ class DelimitedParser {
 
  private:
   enum class State : std::uint8_t {
-    RecordStart,  // before a record's first character
-    AfterCr,      // as RecordStart, but a line feed here belongs to the CR before it
-    FieldStart,   // after a delimiter
-    Unquoted,     // inside a field that does not start with a quote
-    Quoted,       // inside a quoted field
+    RecordStart,   // before a record's first character
+    AfterCr,       // as RecordStart, but a line feed here belongs to the CR before it
+    FieldStart,    // after a delimiter
+    Unquoted,      // inside a field that does not start with a quote
+    Quoted,        // inside a quoted field
     QuoteInQuoted  // after a quote in a quoted field: closing, or the first of two
   };
 

@@ -52,8 +52,8 @@ class TableSink : public detail::FieldSink {
       throw TextRefused{" has more than " + detail::GroupedNumber(kMostRows) + " rows"};
     }
     if (column_ >= kMostColumns) {
-      throw TextRefused{" has more than " + detail::GroupedNumber(kMostColumns) +
-                        " columns (row " + std::to_string(row_ + 1) + ")"};
+      throw TextRefused{" has more than " + detail::GroupedNumber(kMostColumns) + " columns (row " +
+                        std::to_string(row_ + 1) + ")"};
     }
     if (!text.empty()) table_.SetPooledText(row_, column_, table_.PoolText(text));
     ++column_;
@@ -98,8 +98,8 @@ class ChunkReader {
 };
 
 bool EnoughToSniff(std::string_view text) {
-  const auto breaks = static_cast<std::size_t>(
-      std::max(std::count(text.begin(), text.end(), '\n'), std::count(text.begin(), text.end(), '\r')));
+  const auto breaks = static_cast<std::size_t>(std::max(
+      std::count(text.begin(), text.end(), '\n'), std::count(text.begin(), text.end(), '\r')));
   return breaks >= kSniffLineBreaks || text.size() >= kSniffBytes;
 }
 

@@ -50,8 +50,8 @@ class TextDecoder {
   void DecodeWithIconv(bool last, std::string& out);
 
   std::string encoding_;
-  void* iconv_ = nullptr;  // an iconv_t; none for UTF-8
-  std::string input_;      // the bytes not yet decoded: a cut character, then the next chunk
+  void* iconv_ = nullptr;     // an iconv_t; none for UTF-8
+  std::string input_;         // the bytes not yet decoded: a cut character, then the next chunk
   std::uint64_t offset_ = 0;  // of input_'s first byte
 };
 

@@ -48,7 +48,9 @@ TEST(DelimitedParser, SplitsRecordsAndFieldsWhereverTheChunksEnd) {
       {"quoted delimiter", "\"a,b\",c\n", ',', {{"a,b", "c"}}},
       {"doubled quotes", "\"say \"\"hi\"\"\",x", ',', {{"say \"hi\"", "x"}}},
       {"quoted line breaks", "\"1\n2\",\"3\r\n4\",\"5\r6\"\n", ',', {{"1\n2", "3\r\n4", "5\r6"}}},
-      {"coordinate pair quoted", "天安门,\"116.397428,39.90923\"\r\n", ',',
+      {"coordinate pair quoted",
+       "天安门,\"116.397428,39.90923\"\r\n",
+       ',',
        {{"天安门", "116.397428,39.90923"}}},
       {"blank line is a record", "a\n\nb\n", ',', {{"a"}, {""}, {"b"}}},
       {"blank CR LF line", "a\r\n\r\nb", ',', {{"a"}, {""}, {"b"}}},
@@ -91,9 +93,11 @@ TEST(DelimitedParser, RefusesAFieldLongerThanTheLimitInUtf16Units) {
       {"three-byte characters count one each", "北京市", nullptr},
       {"four of them", "北京市区", " has a cell longer than 3 characters (row 1, column 1)"},
       {"a surrogate pair counts two", "a\U0001F600", nullptr},
-      {"two pairs", "\U0001F600\U0001F600", " has a cell longer than 3 characters (row 1, column 1)"},
+      {"two pairs", "\U0001F600\U0001F600",
+       " has a cell longer than 3 characters (row 1, column 1)"},
       {"quoted doubled quotes count once", "\"a\"\"b\"", nullptr},
-      {"open quote over the limit", "a\n\"abcdefghij", " has a cell longer than 3 characters (row 2, column 1)"},
+      {"open quote over the limit", "a\n\"abcdefghij",
+       " has a cell longer than 3 characters (row 2, column 1)"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -150,8 +154,12 @@ TEST(ByteOrderMark, NamesTheEncoding) {
     const auto found = FindByteOrderMark(std::as_bytes(std::span(bytes)));
     return found ? found->encoding + "/" + std::to_string(found->length) : std::string("none");
   };
-  EXPECT_EQ(mark("\xEF\xBB\xBF" "a"), "UTF-8/3");
-  EXPECT_EQ(mark("\xFF\xFE" "a"), "UTF-16LE/2");
+  EXPECT_EQ(mark("\xEF\xBB\xBF"
+                 "a"),
+            "UTF-8/3");
+  EXPECT_EQ(mark("\xFF\xFE"
+                 "a"),
+            "UTF-16LE/2");
   EXPECT_EQ(mark("\xFE\xFF"), "UTF-16BE/2");
   EXPECT_EQ(mark("\xEF\xBB"), "none");
   EXPECT_EQ(mark("a,b"), "none");
