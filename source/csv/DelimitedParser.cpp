@@ -89,13 +89,19 @@ void DelimitedParser::Feed(std::string_view text) {
                text[end] != '\r') {
           ++end;
         }
-        Append(text.substr(at, end - at));
-        if (end == text.size()) return;
-        if (text[end] == delimiter_) {
-          EndField();
-        } else {
-          EndRecord(text[end] == '\r');
+        const std::string_view run = text.substr(at, end - at);
+        if (end == text.size()) {
+          Append(run);
+          return;
         }
+        // A field that lies whole in this piece goes to the sink without a copy.
+        if (field_.empty()) {
+          EmitField(run);
+        } else {
+          Append(run);
+          EndField();
+        }
+        if (text[end] != delimiter_) EndRecord(text[end] == '\r');
         at = end + 1;
         break;
       }
@@ -114,6 +120,7 @@ void DelimitedParser::Feed(std::string_view text) {
         } else if (c == delimiter_) {
           EndField();
         } else if (c == '\n' || c == '\r') {
+          EndField();
           EndRecord(c == '\r');
         } else {
           state_ = State::Unquoted;  // the text after a closing quote joins the field
@@ -126,7 +133,10 @@ void DelimitedParser::Feed(std::string_view text) {
 }
 
 void DelimitedParser::Finish() {
-  if (state_ != State::RecordStart && state_ != State::AfterCr) EndRecord(false);
+  if (state_ != State::RecordStart && state_ != State::AfterCr) {
+    EndField();
+    EndRecord(false);
+  }
   state_ = State::RecordStart;
 }
 
@@ -138,15 +148,18 @@ void DelimitedParser::Append(std::string_view text) {
 }
 
 void DelimitedParser::EndField() {
-  if (field_.size() > longestField_ && Utf16Length(field_) > longestField_) FailTooLong();
-  sink_.Field(field_);
+  EmitField(field_);
   field_.clear();
+}
+
+void DelimitedParser::EmitField(std::string_view text) {
+  if (text.size() > longestField_ && Utf16Length(text) > longestField_) FailTooLong();
+  sink_.Field(text);
   ++fieldIndex_;
   state_ = State::FieldStart;
 }
 
 void DelimitedParser::EndRecord(bool atCr) {
-  EndField();
   sink_.EndRecord();
   ++record_;
   fieldIndex_ = 0;

@@ -48,7 +48,10 @@ class DelimitedParser {
   };
 
   void Append(std::string_view text);
+  // Ends the field collected in field_.
   void EndField();
+  void EmitField(std::string_view text);
+  // Ends the record whose last field has just ended.
   void EndRecord(bool atCr);
   [[noreturn]] void FailTooLong() const;
 

@@ -22,9 +22,12 @@ constexpr std::uint32_t kMostColumns = 16'384, kMostRows = 1'048'576;
 constexpr std::size_t kChunkBytes = std::size_t{1} << 16;
 // The delimiter is sniffed once the decoded text holds this many line breaks or bytes.
 constexpr std::size_t kSniffLineBreaks = 32, kSniffBytes = std::size_t{1} << 16;
-// A guess at the bytes a delimited cell takes, for the room its table needs.
+// A cell of delimited text takes its own bytes and one delimiter, rarely fewer than 8 in all.
+// Room reserved and never filled is address space, not memory, so the guess may be generous:
+// growing the cells instead would hold the old and the new copy at once. Capped for files of
+// gigabytes: 64 Mi cells take 1 GiB.
 constexpr std::uint64_t kBytesPerCell = 8;
-constexpr std::uint64_t kMostReservedCells = std::uint64_t{1} << 22;
+constexpr std::uint64_t kMostReservedCells = std::uint64_t{1} << 26;
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 // The encoding to decode with, and where the text starts.

@@ -96,29 +96,40 @@ TextDecoder::~TextDecoder() {
 }
 
 void TextDecoder::Decode(std::span<const std::byte> bytes, bool last, std::string& out) {
-  input_.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  if (iconv_ == nullptr) {
-    DecodeUtf8(last, out);
-  } else {
-    DecodeWithIconv(last, out);
+  const std::string_view chunk(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (input_.empty()) {
+    // Most chunks start with a whole character and are decoded where they lie.
+    const std::size_t consumed = Convert(chunk, last, out);
+    input_.assign(chunk.substr(consumed));
+    offset_ += consumed;
+    return;
   }
+  input_.append(chunk);
+  const std::size_t consumed = Convert(input_, last, out);
+  input_.erase(0, consumed);
+  offset_ += consumed;
 }
 
-void TextDecoder::DecodeUtf8(bool last, std::string& out) {
+std::size_t TextDecoder::Convert(std::string_view input, bool last, std::string& out) const {
+  return iconv_ == nullptr ? ConvertUtf8(input, last, out) : ConvertWithIconv(input, last, out);
+}
+
+std::size_t TextDecoder::ConvertUtf8(std::string_view input, bool last, std::string& out) const {
   const Utf8Scan scan =
-      ScanUtf8(reinterpret_cast<const unsigned char*>(input_.data()), input_.size());
-  if (scan.valid < input_.size() && (last || !scan.cut)) {
+      ScanUtf8(reinterpret_cast<const unsigned char*>(input.data()), input.size());
+  if (scan.valid < input.size() && (last || !scan.cut)) {
     throw Undecodable{encoding_, offset_ + scan.valid};
   }
-  out.append(input_, 0, scan.valid);
-  input_.erase(0, scan.valid);
-  offset_ += scan.valid;
+  out.append(input.substr(0, scan.valid));
+  return scan.valid;
 }
 
-void TextDecoder::DecodeWithIconv(bool last, std::string& out) {
+std::size_t TextDecoder::ConvertWithIconv(std::string_view input, bool last,
+                                          std::string& out) const {
   const auto converter = static_cast<iconv_t>(iconv_);
-  char* in = input_.data();
-  std::size_t inLeft = input_.size();
+  // iconv takes its input as char** but only reads it.
+  char* in = const_cast<char*>(input.data());
+  std::size_t inLeft = input.size();
   std::size_t written = out.size();
   // Three bytes of UTF-8 are the most that one byte of any common encoding needs.
   out.resize(written + inLeft * 3 + 16);
@@ -132,14 +143,12 @@ void TextDecoder::DecodeWithIconv(bool last, std::string& out) {
       out.resize(out.size() + inLeft * 4 + 16);
       continue;
     }
-    const auto consumed = static_cast<std::uint64_t>(in - input_.data());
+    const auto consumed = static_cast<std::uint64_t>(in - input.data());
     if (errno != EINVAL || last) throw Undecodable{encoding_, offset_ + consumed};
     break;  // a character cut short by the chunk's end: it waits for the next chunk
   }
   out.resize(written);
-  const auto consumed = static_cast<std::size_t>(in - input_.data());
-  input_.erase(0, consumed);
-  offset_ += consumed;
+  return static_cast<std::size_t>(in - input.data());
 }
 
 }  // namespace merrowin::detail

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace merrowin::detail {
 
@@ -46,8 +47,11 @@ class TextDecoder {
   void Decode(std::span<const std::byte> bytes, bool last, std::string& out);
 
  private:
-  void DecodeUtf8(bool last, std::string& out);
-  void DecodeWithIconv(bool last, std::string& out);
+  // Appends the text of the whole characters at the start of `input` to `out` and says how
+  // many bytes they take.
+  std::size_t Convert(std::string_view input, bool last, std::string& out) const;
+  std::size_t ConvertUtf8(std::string_view input, bool last, std::string& out) const;
+  std::size_t ConvertWithIconv(std::string_view input, bool last, std::string& out) const;
 
   std::string encoding_;
   void* iconv_ = nullptr;     // an iconv_t; none for UTF-8
