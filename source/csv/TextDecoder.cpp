@@ -84,7 +84,8 @@ bool IsUtf8(std::span<const std::byte> bytes, bool cut) {
 
 TextDecoder::TextDecoder(std::string encoding) : encoding_(std::move(encoding)) {
   if (encoding_ == "UTF-8") return;
-  const iconv_t converter = ::iconv_open("UTF-8", encoding_.c_str());
+  // iconv takes an empty name for the locale's encoding, which no user means by it.
+  const iconv_t converter = encoding_.empty() ? kNoIconv : ::iconv_open("UTF-8", encoding_.c_str());
   if (converter == kNoIconv) {
     throw TextRefused{" cannot be read: there is no text encoding named \"" + encoding_ + "\""};
   }

@@ -229,11 +229,15 @@ TEST(TextDecoder, FailsAtTheFirstByteThatIsNoCharacter) {
 }
 
 TEST(TextDecoder, RefusesAnEncodingIconvDoesNotKnow) {
-  try {
-    TextDecoder decoder("NO-SUCH-ENCODING");
-    ADD_FAILURE() << "made";
-  } catch (const TextRefused& refused) {
-    EXPECT_EQ(refused.why, " cannot be read: there is no text encoding named \"NO-SUCH-ENCODING\"");
+  // iconv would take an empty name for the locale's encoding.
+  for (const std::string name : {"NO-SUCH-ENCODING", ""}) {
+    SCOPED_TRACE(name);
+    try {
+      TextDecoder decoder(name);
+      ADD_FAILURE() << "made";
+    } catch (const TextRefused& refused) {
+      EXPECT_EQ(refused.why, " cannot be read: there is no text encoding named \"" + name + "\"");
+    }
   }
 }
 
