@@ -13,23 +13,28 @@ The file, all integers little-endian:
 The payload:
     u8 layer count, then per layer:
         u8 kind (1 land 1:50m, 2 land 1:110m, 3 lakes, 4 rivers, 5 coastline)
-        varint feature count, then per feature:
+        varint feature count, varint part count, varint point count (of the whole layer)
+        then per feature:
             u8 rank (Natural Earth's scalerank; smaller is more prominent)
             varint part count, then per part (a polygon's ring or a line):
-                varint point count, then per point the zigzag varint steps of longitude and
-                latitude in units of 1e-4 degree from the layer's previous point (the first
-                from 0, 0)
+                varint point count, then per point the zigzag varint steps of x and y from
+                the layer's previous point (the first from 0, 0)
+x and y are the point's place in the Web Mercator world square, in units of 2^-22 of its side
+(about 9.5 m at the equator): x from 180°W eastwards, y from 85.0511°N southwards (latitudes
+beyond that limit are put on it). Projected here, the program only scales them when it loads.
 Polygon rings do not repeat their first point; points that round to the same place as the
 one before are left out.
 """
 import json
+import math
 import os
 import struct
 import sys
 import zlib
 
 MAGIC = b"MRWMAP01"
-UNITS_PER_DEGREE = 10000
+UNITS_PER_SIDE = 1 << 22
+LATITUDE_LIMIT = 85.0511287798
 # Kind and file of each layer, in the order they are drawn.
 LAYERS = [
     (1, "ne_50m_land.json"),
@@ -64,10 +69,16 @@ def parts_of(geometry):
     raise ValueError("unexpected geometry " + kind)
 
 
+def projected(lon, lat):
+    phi = math.radians(max(-LATITUDE_LIMIT, min(LATITUDE_LIMIT, lat)))
+    y = 0.5 - math.log(math.tan(math.pi / 4 + phi / 2)) / (2 * math.pi)
+    return (round((lon + 180) / 360 * UNITS_PER_SIDE), round(y * UNITS_PER_SIDE))
+
+
 def quantised(part, closed):
     points = []
     for lon, lat in ((p[0], p[1]) for p in part):
-        point = (round(lon * UNITS_PER_DEGREE), round(lat * UNITS_PER_DEGREE))
+        point = projected(lon, lat)
         if not points or points[-1] != point:
             points.append(point)
     if closed and len(points) > 1 and points[0] == points[-1]:
@@ -91,6 +102,8 @@ def encode_layer(kind, path, out):
             encoded.append((255 if rank is None else int(rank), parts))
     out.append(kind)
     varint(len(encoded), out)
+    varint(sum(len(parts) for _, parts in encoded), out)
+    varint(sum(len(part) for _, parts in encoded for part in parts), out)
     previous = (0, 0)
     points = 0
     for rank, parts in encoded:

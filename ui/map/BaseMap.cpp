@@ -9,7 +9,6 @@
 
 #include "source/Failure.h"
 #include "source/workbook/ByteReader.h"
-#include "ui/map/MapViewport.h"
 
 namespace merrowin::ui {
 namespace {
@@ -17,7 +16,9 @@ namespace {
 using detail::ByteReader;
 
 constexpr std::string_view kMagic = "MRWMAP01";
-constexpr double kDegreesPerUnit = 1e-4;
+// Points are stored in the world square (MapViewport.h), its side divided into 2^22 units.
+constexpr std::int64_t kUnitsPerSide = std::int64_t{1} << 22;
+constexpr double kSidePerUnit = 1.0 / static_cast<double>(kUnitsPerSide);
 constexpr int kLayerKinds = 5;
 
 // A base-128 unsigned integer of at most 32 bits; longer ones fail the reader.
@@ -40,42 +41,52 @@ std::int32_t Zigzag(std::uint32_t value) {
   throw Failure("The base map is damaged (offset " + std::to_string(offset) + ").");
 }
 
-// Reads one layer; every count is checked against the bytes left before it is trusted, as
-// each item takes at least one byte.
+// Reads one layer. Every count is checked against the bytes left before it is trusted: a
+// feature, part or point takes at least one, two or two bytes.
 BaseMapLayer ReadLayer(ByteReader& reader) {
   BaseMapLayer layer;
   const std::uint8_t kind = reader.U8();
   if (kind < 1 || kind > kLayerKinds) Damaged(reader.Offset());
   layer.kind = static_cast<BaseMapLayerKind>(kind);
   const std::uint32_t features = Varint(reader);
-  if (!reader.Ok() || features > reader.Remaining()) Damaged(reader.Offset());
+  const std::uint32_t parts = Varint(reader);
+  const std::uint32_t points = Varint(reader);
+  if (!reader.Ok() || features > reader.Remaining() || parts > reader.Remaining() / 2 ||
+      points > reader.Remaining() / 2) {
+    Damaged(reader.Offset());
+  }
   layer.features.reserve(features);
-  std::int32_t lon = 0, lat = 0;
+  layer.partStarts.reserve(parts + 1);
+  layer.points.reserve(points);
+  std::int64_t x = 0, y = 0;
   for (std::uint32_t f = 0; f < features; ++f) {
     BaseMapFeature feature;
     feature.rank = reader.U8();
     feature.partCount = Varint(reader);
     feature.firstPart = static_cast<std::uint32_t>(layer.partStarts.size());
-    if (!reader.Ok() || feature.partCount > reader.Remaining()) Damaged(reader.Offset());
-    double left = 1, top = 1, right = 0, bottom = 0;
+    if (!reader.Ok() || feature.partCount > parts - feature.firstPart) Damaged(reader.Offset());
+    std::int64_t left = kUnitsPerSide, top = kUnitsPerSide, right = 0, bottom = 0;
     for (std::uint32_t p = 0; p < feature.partCount; ++p) {
       const std::uint32_t count = Varint(reader);
-      if (!reader.Ok() || count > reader.Remaining() / 2) Damaged(reader.Offset());
+      if (!reader.Ok() || count > points - layer.points.size()) Damaged(reader.Offset());
       layer.partStarts.push_back(static_cast<std::uint32_t>(layer.points.size()));
       for (std::uint32_t i = 0; i < count; ++i) {
-        lon += Zigzag(Varint(reader));
-        lat += Zigzag(Varint(reader));
-        const QPointF world = ProjectLonLat(lon * kDegreesPerUnit, lat * kDegreesPerUnit);
-        left = std::min(left, world.x());
-        right = std::max(right, world.x());
-        top = std::min(top, world.y());
-        bottom = std::max(bottom, world.y());
-        layer.points.push_back(world);
+        x += Zigzag(Varint(reader));
+        y += Zigzag(Varint(reader));
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        layer.points.emplace_back(x * kSidePerUnit, y * kSidePerUnit);
       }
       if (!reader.Ok()) Damaged(reader.Offset());
     }
-    feature.bounds = QRectF(QPointF(left, top), QPointF(right, bottom));
+    feature.bounds = QRectF(QPointF(left * kSidePerUnit, top * kSidePerUnit),
+                            QPointF(right * kSidePerUnit, bottom * kSidePerUnit));
     layer.features.push_back(feature);
+  }
+  if (layer.partStarts.size() != parts || layer.points.size() != points) {
+    Damaged(reader.Offset());
   }
   layer.partStarts.push_back(static_cast<std::uint32_t>(layer.points.size()));
   return layer;

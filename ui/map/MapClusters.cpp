@@ -5,29 +5,43 @@
 namespace merrowin::ui {
 namespace {
 
-// The grid of squares over the widget and its margin.
+// The grid of squares over the widget and its margin. The squares are fixed to the world (a
+// boundary at every kClusterCell pixels from 180°W and the northern limit), so panning moves
+// clusters with the map instead of regrouping them.
 struct CellGrid {
-  CellGrid(const MapViewport& viewport, int margin)
-      : margin(margin),
-        columns((viewport.size.width() + 2 * margin) / kClusterCell + 1),
-        rows((viewport.size.height() + 2 * margin) / kClusterCell + 1),
-        left(viewport.ToScreen({0, 0}).x()),
-        top(viewport.ToScreen({0, 0}).y()),
-        scale(viewport.scale) {}
-
-  // The square of a world point, or -1 outside the grid; `screen` gets its widget position.
-  int CellOf(QPointF world, QPointF& screen) const {
-    const double x = left + world.x() * scale;
-    const double y = top + world.y() * scale;
-    screen = {x, y};
-    const double column = std::floor((x + margin) / kClusterCell);
-    const double row = std::floor((y + margin) / kClusterCell);
-    if (column < 0 || row < 0 || column >= columns || row >= rows) return -1;
-    return static_cast<int>(row) * columns + static_cast<int>(column);
+  CellGrid(const MapViewport& viewport, int margin) : scale(viewport.scale) {
+    const QPointF worldCorner = viewport.ToScreen({0, 0});
+    start = QPointF(GridStart(worldCorner.x(), margin), GridStart(worldCorner.y(), margin));
+    left = worldCorner.x() - start.x();
+    top = worldCorner.y() - start.y();
+    columns = static_cast<int>((viewport.size.width() + margin - start.x()) / kClusterCell) + 1;
+    rows = static_cast<int>((viewport.size.height() + margin - start.y()) / kClusterCell) + 1;
+    width = static_cast<double>(columns) * kClusterCell;
+    height = static_cast<double>(rows) * kClusterCell;
   }
 
-  int margin, columns, rows;
-  double left, top, scale;
+  // The widget position of the last square boundary at or before -margin.
+  static double GridStart(double worldCorner, int margin) {
+    return worldCorner + std::floor((-margin - worldCorner) / kClusterCell) * kClusterCell;
+  }
+
+  // The square of a world point, or -1 outside the grid; `screen` gets its widget position.
+  // Runs once per point per binning, so it avoids floor(): the bounds are checked first and
+  // truncation then rounds down.
+  int CellOf(QPointF world, QPointF& screen) const {
+    const double gridX = left + world.x() * scale;
+    const double gridY = top + world.y() * scale;
+    screen = {gridX + start.x(), gridY + start.y()};
+    if (!(gridX >= 0 && gridY >= 0 && gridX < width && gridY < height)) return -1;
+    return static_cast<int>(gridY / kClusterCell) * columns +
+           static_cast<int>(gridX / kClusterCell);
+  }
+
+  double scale;
+  double left = 0, top = 0;  // the world corner's position on the grid
+  QPointF start;             // the grid's corner on the widget
+  int columns = 0, rows = 0;
+  double width = 0, height = 0;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QPointF>
 #include <QRgb>
@@ -25,12 +27,31 @@ inline constexpr double kIconZoomLevel = 8;
 // An icon is drawn at most this many pixels wide and high, centred on its point.
 inline constexpr int kIconSize = 24;
 
+// Dots, discs and the ring are centred on the pixel corner nearest a point's position, so they
+// look the same wherever they fall; the pixel holding the position lies wholly inside them.
+QPointF MarkerCentre(QPointF position);
+
 // The radius of a cluster's disc, which grows with the digits of its count.
 double ClusterRadius(int count);
 
-// Draws each lone point as a dot (or `icon`, when it is not null) and each cluster as a disc
-// with its count.
-void PaintPoints(QPainter& painter, const std::vector<MapCluster>& clusters, const QPixmap& icon);
+// Draws points and clusters from small pictures made once: a thousand clusters cost a
+// thousand copies of a few pixels, not a thousand circles and texts laid out.
+class MapPointPainter {
+ public:
+  // Draws each lone point as a dot (or `icon`, when it is not null) and each cluster as a disc
+  // with its count, for a device of that pixel ratio.
+  void Paint(QPainter& painter, const std::vector<MapCluster>& clusters, const QPixmap& icon,
+             qreal ratio);
+
+ private:
+  const QImage& Badge(const QString& label, double radius);
+
+  qreal ratio_ = 0;
+  QImage dot_;
+  QHash<QString, QImage> badges_;
+  QPixmap icon_;
+  QPixmap scaledIcon_;
+};
 
 // Draws the ring that marks the current record at `position`.
 void PaintRing(QPainter& painter, QPointF position);

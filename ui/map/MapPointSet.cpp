@@ -7,12 +7,28 @@
 namespace merrowin::ui {
 
 void MapPointSet::Assign(std::vector<MapPoint> points) {
-  points_.clear();
-  world_.clear();
-  slots_.clear();
-  points_.reserve(points.size());
-  world_.reserve(points.size());
-  for (MapPoint& point : points) Put(point);
+  // The vector is kept as it came, compacted in place, so a million points are not copied.
+  points_ = std::move(points);
+  int lastRecord = -1;
+  for (const MapPoint& point : points_) lastRecord = std::max(lastRecord, point.record);
+  slots_.assign(static_cast<std::size_t>(lastRecord + 1), -1);
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < points_.size(); ++i) {
+    if (points_[i].record < 0) continue;
+    std::ptrdiff_t& slot = slots_[points_[i].record];
+    if (slot >= 0) {
+      points_[slot] = std::move(points_[i]);
+      continue;
+    }
+    slot = static_cast<std::ptrdiff_t>(kept);
+    if (kept != i) points_[kept] = std::move(points_[i]);
+    ++kept;
+  }
+  points_.resize(kept);
+  world_.resize(kept);
+  for (std::size_t i = 0; i < kept; ++i) {
+    world_[i] = ProjectLonLat(points_[i].longitude, points_[i].latitude);
+  }
   ++revision_;
 }
 

@@ -32,6 +32,8 @@ constexpr double kDragDistance = 3;
 // The current record is panned into view when it comes closer to the edge than this.
 constexpr double kVisibleMargin = 20;
 constexpr int kTooltipNames = 5;
+// An arrow key pans by this many pixels.
+constexpr double kKeyPan = 60;
 
 QImage ImageFor(const MapViewport& viewport, qreal ratio) {
   QImage image(viewport.size * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -109,6 +111,10 @@ void MapView::ZoomAt(QPointF screen, double factor) {
   SetView(anchor - (screen - middle) / scale, scale);
 }
 
+void MapView::PanBy(QPointF pixels) {
+  SetView(viewport_.center + pixels / viewport_.scale, viewport_.scale);
+}
+
 void MapView::ZoomIn() { ZoomAt(QPointF(width() / 2.0, height() / 2.0), 2); }
 
 void MapView::ZoomOut() { ZoomAt(QPointF(width() / 2.0, height() / 2.0), 0.5); }
@@ -148,7 +154,7 @@ void MapView::RefreshPoints() {
   pointsIcon_ = IconShown();
   clusters_ = BinPoints(points_, viewport_, kBinMargin);
   QPainter painter(&pointsImage_);
-  PaintPoints(painter, clusters_, pointsIcon_ ? icon_ : QPixmap());
+  pointPainter_.Paint(painter, clusters_, pointsIcon_ ? icon_ : QPixmap(), ratio);
 }
 
 bool MapView::IconShown() const {
@@ -164,7 +170,9 @@ void MapView::paintEvent(QPaintEvent*) {
   painter.drawImage(QPointF(0, 0), baseImage_);
   painter.drawImage(QPointF(0, 0), pointsImage_);
   const std::ptrdiff_t current = points_.SlotOf(current_);
-  if (current >= 0) PaintRing(painter, viewport_.ToScreen(points_.WorldAt(current)));
+  if (current >= 0) {
+    PaintRing(painter, MarkerCentre(viewport_.ToScreen(points_.WorldAt(current))));
+  }
   PaintScaleBar(painter, viewport_);
   if (const QString& failure = SharedBaseMap().failure; !failure.isEmpty()) {
     painter.setPen(Qt::darkRed);
@@ -231,6 +239,18 @@ void MapView::keyPressEvent(QKeyEvent* event) {
       break;
     case Qt::Key_Minus:
       ZoomAt(anchor, 0.5);
+      break;
+    case Qt::Key_Left:
+      PanBy({-kKeyPan, 0});
+      break;
+    case Qt::Key_Right:
+      PanBy({kKeyPan, 0});
+      break;
+    case Qt::Key_Up:
+      PanBy({0, -kKeyPan});
+      break;
+    case Qt::Key_Down:
+      PanBy({0, kKeyPan});
       break;
     default:
       QWidget::keyPressEvent(event);

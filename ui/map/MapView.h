@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/map/MapClusters.h"
+#include "ui/map/MapPointPainter.h"
 #include "ui/map/MapPointSet.h"
 #include "ui/map/MapViewport.h"
 
@@ -15,7 +16,7 @@ namespace merrowin::ui {
 
 // The map of the records: an offline base map with a graticule and a scale bar, a dot per
 // record (a disc with a count where several share a few pixels), the current record ringed.
-// The wheel and +/- zoom around the cursor, dragging pans. Drawing a million points stays fast:
+// The wheel and +/- zoom around the cursor, dragging and the arrow keys pan. Drawing a million points stays fast:
 // the base map is drawn once per view into an image, the points are binned into the widget's
 // squares into another image once per view and change, and a paint only puts the two together
 // with the ring and the scale bar.
@@ -44,6 +45,8 @@ class MapView final : public QWidget {
   void FitAll();
   // Zooms by `factor` keeping the world point under `screen` where it is.
   void ZoomAt(QPointF screen, double factor);
+  // Moves the view by `pixels` (positive: the map moves left and up).
+  void PanBy(QPointF pixels);
   // Zooms in or out one step around the middle.
   void ZoomIn();
   void ZoomOut();
@@ -96,6 +99,7 @@ class MapView final : public QWidget {
   std::uint64_t pointsRevision_ = 0;
   bool pointsIcon_ = false;
   std::vector<MapCluster> clusters_;
+  MapPointPainter pointPainter_;
 
   QPointF pressPosition_;
   QPointF pressCenter_;
