@@ -31,8 +31,10 @@ Options ReadOptions(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    if (argument.starts_with("--points=")) options.points = std::stoi(std::string(argument.substr(9)));
-    if (argument.starts_with("--rounds=")) options.rounds = std::stoi(std::string(argument.substr(9)));
+    if (argument.starts_with("--points="))
+      options.points = std::stoi(std::string(argument.substr(9)));
+    if (argument.starts_with("--rounds="))
+      options.rounds = std::stoi(std::string(argument.substr(9)));
     if (argument.starts_with("--image=")) options.image = QString::fromUtf8(argument.substr(8));
   }
   return options;
@@ -142,8 +144,8 @@ int main(int argc, char** argv) {
     zoom.times.push_back(Milliseconds(timer));
   }
 
-  std::printf("%d points, view %dx%d, platform %s\n", options.points, view.width(),
-              view.height(), qPrintable(QGuiApplication::platformName()));
+  std::printf("%d points, view %dx%d, platform %s\n", options.points, view.width(), view.height(),
+              qPrintable(QGuiApplication::platformName()));
   std::printf("%-44s %7.1f ms\n", "base map loaded", loading);
   std::printf("%-44s %7.1f ms\n", "points handed to the view", handing);
   std::printf("%-44s %7.1f ms\n", "first paint (base map and points)", first);

@@ -21,8 +21,8 @@ enum class BaseMapLayerKind : std::uint8_t {
 
 // One feature: its parts (rings of a polygon, or lines) and Natural Earth's rank.
 struct BaseMapFeature {
-  int rank = 0;         // scalerank: 0 the most prominent, 255 unknown
-  QRectF bounds;        // in world coordinates (see MapViewport.h)
+  int rank = 0;   // scalerank: 0 the most prominent, 255 unknown
+  QRectF bounds;  // in world coordinates (see MapViewport.h)
   std::uint32_t firstPart = 0;
   std::uint32_t partCount = 0;
 };

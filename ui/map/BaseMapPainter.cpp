@@ -25,7 +25,7 @@ constexpr double kClipMargin = 4;
 
 // One side of the clip rectangle for Sutherland-Hodgman: inside() and the crossing point.
 struct ClipEdge {
-  int axis;      // 0 x, 1 y
+  int axis;  // 0 x, 1 y
   double limit;
   bool keepBelow;
 
@@ -103,8 +103,7 @@ QPainterPath LayerPath(const BaseMapLayer& layer, const MapViewport& viewport, i
   const double minSize = 1.0 / viewport.scale;
   for (const BaseMapFeature& feature : layer.features) {
     if (feature.rank > maxRank || !feature.bounds.intersects(visible)) continue;
-    if (layer.Polygons() && feature.bounds.width() < minSize &&
-        feature.bounds.height() < minSize) {
+    if (layer.Polygons() && feature.bounds.width() < minSize && feature.bounds.height() < minSize) {
       continue;  // under a pixel
     }
     for (std::uint32_t i = 0; i < feature.partCount; ++i) {

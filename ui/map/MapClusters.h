@@ -15,10 +15,10 @@ inline constexpr int kClusterCell = 12;
 
 // What one square of the binning holds.
 struct MapCluster {
-  QPointF position;       // a lone point's own position; a cluster's members' mean
-  int count = 0;          // points in the square
-  std::size_t slot = 0;   // a lone point's slot (the first member's for a cluster)
-  int cell = 0;           // the square, for finding the members again
+  QPointF position;      // a lone point's own position; a cluster's members' mean
+  int count = 0;         // points in the square
+  std::size_t slot = 0;  // a lone point's slot (the first member's for a cluster)
+  int cell = 0;          // the square, for finding the members again
 };
 
 // The points binned into squares of kClusterCell pixels over the widget and a margin of

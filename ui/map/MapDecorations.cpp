@@ -22,7 +22,7 @@ constexpr int kMaxLines = 200;
 int DecimalsFor(double step) {
   int decimals = 0;
   while (decimals < 8 && std::abs(step * std::pow(10, decimals) -
-                                   std::round(step * std::pow(10, decimals))) > 1e-9) {
+                                  std::round(step * std::pow(10, decimals))) > 1e-9) {
     ++decimals;
   }
   return decimals;

@@ -49,10 +49,10 @@ void MapPointPainter::Paint(QPainter& painter, const std::vector<MapCluster>& cl
   }
   if (icon.cacheKey() != icon_.cacheKey()) {
     icon_ = icon;
-    scaledIcon_ = icon.width() <= kIconSize && icon.height() <= kIconSize
-                      ? icon
-                      : icon.scaled(kIconSize, kIconSize, Qt::KeepAspectRatio,
-                                    Qt::SmoothTransformation);
+    scaledIcon_ =
+        icon.width() <= kIconSize && icon.height() <= kIconSize
+            ? icon
+            : icon.scaled(kIconSize, kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   }
   // Lone points first, so clusters, which stand for more, stay on top.
   for (const MapCluster& cluster : clusters) {
@@ -61,8 +61,7 @@ void MapPointPainter::Paint(QPainter& painter, const std::vector<MapCluster>& cl
       painter.drawImage(CornerFor(cluster.position, SideFor(kDotRadius)), dot_);
     } else {
       const QSizeF size = scaledIcon_.deviceIndependentSize();
-      painter.drawPixmap(cluster.position - QPointF(size.width(), size.height()) / 2,
-                         scaledIcon_);
+      painter.drawPixmap(cluster.position - QPointF(size.width(), size.height()) / 2, scaledIcon_);
     }
   }
   for (const MapCluster& cluster : clusters) {
@@ -90,8 +89,8 @@ const QImage& MapPointPainter::Badge(const QString& label, double radius) {
   font.setBold(true);
   painter.setFont(font);
   painter.setPen(Qt::white);
-  painter.drawText(QRectF(middle - QPointF(radius, radius), QSizeF(2, 2) * radius),
-                   Qt::AlignCenter, label);
+  painter.drawText(QRectF(middle - QPointF(radius, radius), QSizeF(2, 2) * radius), Qt::AlignCenter,
+                   label);
   painter.end();
   return *badges_.insert(label, badge);
 }

@@ -77,8 +77,8 @@ void MapView::SetCurrentRecord(int record) {
   const std::ptrdiff_t slot = points_.SlotOf(record);
   if (slot >= 0) {
     const QPointF world = points_.WorldAt(slot);
-    const QRectF inner = QRectF(rect()).adjusted(kVisibleMargin, kVisibleMargin, -kVisibleMargin,
-                                                 -kVisibleMargin);
+    const QRectF inner =
+        QRectF(rect()).adjusted(kVisibleMargin, kVisibleMargin, -kVisibleMargin, -kVisibleMargin);
     if (!inner.contains(viewport_.ToScreen(world))) SetView(world, viewport_.scale);
   }
   update();
@@ -97,9 +97,9 @@ void MapView::FitAll() {
   }
   const QRectF bounds = points_.WorldBounds();
   // A lone point (or points on one line) has no extent: the zoom cap decides.
-  const double scale = std::min({(width() - 2 * kFitMargin) / std::max(bounds.width(), 1e-12),
-                                 (height() - 2 * kFitMargin) / std::max(bounds.height(), 1e-12),
-                                 kMaxFitScale});
+  const double scale =
+      std::min({(width() - 2 * kFitMargin) / std::max(bounds.width(), 1e-12),
+                (height() - 2 * kFitMargin) / std::max(bounds.height(), 1e-12), kMaxFitScale});
   SetView(bounds.center(), scale);
 }
 

@@ -16,10 +16,10 @@ namespace merrowin::ui {
 
 // The map of the records: an offline base map with a graticule and a scale bar, a dot per
 // record (a disc with a count where several share a few pixels), the current record ringed.
-// The wheel and +/- zoom around the cursor, dragging and the arrow keys pan. Drawing a million points stays fast:
-// the base map is drawn once per view into an image, the points are binned into the widget's
-// squares into another image once per view and change, and a paint only puts the two together
-// with the ring and the scale bar.
+// The wheel and +/- zoom around the cursor, dragging and the arrow keys pan. Drawing a million
+// points stays fast: the base map is drawn once per view into an image, the points are binned into
+// the widget's squares into another image once per view and change, and a paint only puts the two
+// together with the ring and the scale bar.
 class MapView final : public QWidget {
   Q_OBJECT
 

@@ -14,8 +14,7 @@ double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 }  // namespace
 
 QPointF ProjectLonLat(double longitude, double latitude) {
-  const double phi =
-      Radians(std::clamp(latitude, -kMercatorLatitudeLimit, kMercatorLatitudeLimit));
+  const double phi = Radians(std::clamp(latitude, -kMercatorLatitudeLimit, kMercatorLatitudeLimit));
   const double y = std::log(std::tan(std::numbers::pi / 4 + phi / 2));
   return {(longitude + 180.0) / 360.0, 0.5 - y / (2 * std::numbers::pi)};
 }
