@@ -57,12 +57,13 @@ std::vector<RecordProblem> BuildConversionDocument(const ConversionOptions& opti
         std::filesystem::path(options.workbookPath).filename().string(), source.SheetName(),
         customIcon ? std::optional<std::string_view>(*options.iconAddress) : std::nullopt);
   }
+  Place place;  // one for all records, so its storage is reused
   for (int record = 0; record < recordCount; ++record) {
     counter.At(static_cast<std::uint64_t>(record));
     // Asked for at every record, so a bad count fails at the first and never without one.
     const std::int32_t fieldCount =
         options.fieldCount ? options.fieldCount->Value() : source.FieldCount();
-    const Place place = ReadPlace(source, record, fieldCount, options.columns);
+    ReadPlaceInto(place, source, record, fieldCount, options.columns);
     std::optional<RecordProblem> problem = ProblemOf(place);
     const bool skipped = problem && options.skipInvalid;
     if (problem) problems.push_back(std::move(*problem));

@@ -26,30 +26,38 @@ PlaceCoordinate CoordinateOf(const Value& value, CoordinateReading& reading,
 
 }  // namespace
 
-Place ReadPlace(const RecordSource& source, int record, std::int32_t fieldCount,
-                const PlaceColumns& columns) {
-  Place place;
+void ReadPlaceInto(Place& place, const RecordSource& source, int record,
+                   std::int32_t fieldCount, const PlaceColumns& columns) {
   place.row = record + 2;  // the header takes the spreadsheet's first row
+  place.description.clear();
   // Never more room than there are fields: a count beyond them fails at the first one missing.
-  place.description.reserve(static_cast<std::size_t>(std::clamp(fieldCount, 0, source.FieldCount())));
+  place.description.reserve(
+      static_cast<std::size_t>(std::clamp(fieldCount, 0, source.FieldCount())));
   for (std::int32_t field = 0; field < fieldCount; ++field) {
-    DescriptionField& described = place.description.emplace_back();
-    described.name = source.FieldDisplayName(field);
-    described.text = source.FieldText(field);
+    // A braced list is evaluated in order: the name is read before the text.
+    place.description.push_back({source.FieldDisplayName(field), source.FieldText(field)});
   }
   const Value longitude = source.FieldValue(columns.longitude);
   const Value latitude = source.FieldValue(columns.latitude);
   CoordinateReading readLongitude = ReadCoordinateCell(longitude, CoordinateAxis::Longitude);
   CoordinateReading readLatitude = ReadCoordinateCell(latitude, CoordinateAxis::Latitude);
-  place.problems = CheckReadCoordinates(
-      longitude, readLongitude, latitude, readLatitude, [&](CoordinateAxis axis) {
-        return axis == CoordinateAxis::Longitude
-                   ? PointText(longitude, source, columns.longitude)
-                   : PointText(latitude, source, columns.latitude);
-      });
+  // The quoted text is asked for only when there is a problem; one captured pointer keeps the
+  // callback within std::function's own storage, so a record costs no allocation for it.
+  const auto quoted = [&](CoordinateAxis axis) {
+    return axis == CoordinateAxis::Longitude ? PointText(longitude, source, columns.longitude)
+                                             : PointText(latitude, source, columns.latitude);
+  };
+  place.problems = CheckReadCoordinates(longitude, readLongitude, latitude, readLatitude,
+                                        [&quoted](CoordinateAxis axis) { return quoted(axis); });
   place.longitude = CoordinateOf(longitude, readLongitude, source, columns.longitude);
   place.latitude = CoordinateOf(latitude, readLatitude, source, columns.latitude);
   place.name = source.FieldText(columns.name);
+}
+
+Place ReadPlace(const RecordSource& source, int record, std::int32_t fieldCount,
+                const PlaceColumns& columns) {
+  Place place;
+  ReadPlaceInto(place, source, record, fieldCount, columns);
   return place;
 }
 

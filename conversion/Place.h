@@ -50,6 +50,11 @@ struct Place {
 Place ReadPlace(const RecordSource& source, int record, std::int32_t fieldCount,
                 const PlaceColumns& columns = {});
 
+// ReadPlace into `place`, reusing its storage: a conversion reads every record into one Place.
+// When it fails, `place` holds part of the record.
+void ReadPlaceInto(Place& place, const RecordSource& source, int record,
+                   std::int32_t fieldCount, const PlaceColumns& columns = {});
+
 // The text of field `field` of the current record with "." as decimal separator for numbers
 // and amounts, as coordinates are written and quoted whatever the locale; texts as typed.
 std::string CoordinateFieldText(const RecordSource& source, int field);
