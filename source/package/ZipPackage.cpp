@@ -153,8 +153,9 @@ class GsfMember final : public ZipMember {
   void CheckCrc() {
     if (checked_) return;
     checked_ = true;
-    if (crc_ != expectedCrc_)
+    if (crc_ != expectedCrc_) {
       throw Damaged{"the zip member " + name_ + " fails its checksum", done_};
+    }
   }
 
   GObjectPtr<GsfInput> input_;
