@@ -10,9 +10,13 @@ The format follows OUTPUT's suffix:
            RECORDS at most 1048575 (a full sheet under its header row)
     .ods   the .xls converted by LibreOffice (soffice --headless), as LibreOffice saves it;
            RECORDS at most 65535
+    .csv   the cells as Excel's "CSV UTF-8" saves them (a byte-order mark, commas, CR LF,
+           each number as its format shows it), with Python's own csv module; RECORDS at
+           most 1048575
 Run with Debian's /usr/bin/python3:
     /usr/bin/python3 bench/make_workbook.py OUTPUT [RECORDS]
 """
+import csv
 import datetime
 import os
 import shutil
@@ -20,7 +24,7 @@ import subprocess
 import sys
 import tempfile
 
-MOST_RECORDS = {".xls": 65535, ".xlsx": 1048575, ".ods": 65535}
+MOST_RECORDS = {".xls": 65535, ".xlsx": 1048575, ".ods": 65535, ".csv": 1048575}
 HEADER = ["名称", "经度", "纬度", "人口", "建立日期", "预算", "省份", "邮编", "备注", "海拔"]
 PROVINCES = ["北京", "上海", "广东", "四川", "浙江", "江苏", "湖北", "云南", "陕西", "黑龙江"]
 SYLLABLES = "安宁平阳和兴福泰康永昌盛华新东西南北山川河湖城镇乡村桥港"
@@ -106,6 +110,27 @@ def write_xlsx(path, records):
     book.close()
 
 
+def shown(value, style):
+    """A cell's text as its number format shows it, which is what a CSV file holds."""
+    if style == "coordinate":
+        return "%.6f" % value
+    if style == "date":
+        return value.isoformat()
+    if style == "money":
+        return "¥{:,.2f}".format(value)
+    if isinstance(value, float):
+        return ("%.2f" % value).rstrip("0").rstrip(".")
+    return str(value)
+
+
+def write_csv(path, records):
+    with open(path, "w", encoding="utf-8-sig", newline="") as f:
+        writer = csv.writer(f, lineterminator="\r\n")
+        writer.writerow(HEADER)
+        for row in places(records):
+            writer.writerow("" if cell is None else shown(*cell) for cell in row)
+
+
 def write_ods(path, records):
     soffice = shutil.which("soffice") or shutil.which("libreoffice")
     if soffice is None:
@@ -130,7 +155,8 @@ def main(argv):
     records = int(argv[2]) if len(argv) == 3 else 65535
     if not 0 <= records <= MOST_RECORDS[suffix]:
         sys.exit(f"RECORDS must be 0 … {MOST_RECORDS[suffix]} for {suffix}")
-    {".xls": write_xls, ".xlsx": write_xlsx, ".ods": write_ods}[suffix](argv[1], records)
+    writers = {".xls": write_xls, ".xlsx": write_xlsx, ".ods": write_ods, ".csv": write_csv}
+    writers[suffix](argv[1], records)
 
 
 if __name__ == "__main__":

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "conversion/ConversionCommand.h"
-#include "conversion/IntegerText.h"
 #include "conversion/KmlWriter.h"
 #include "source/LargeBuffer.h"
 #include "source/LocaleFormats.h"
@@ -34,24 +33,23 @@ std::string& WorkbookPath() {
 // The output goes beside the workbook, on the disk the build uses, not into memory.
 std::string OutputPath() { return WorkbookPath() + ".bench.kml"; }
 
-// The source and settings as merrowin-cli has them right before converting.
+// The source and options as merrowin-cli has them right before converting.
 struct OpenedWorkbook {
   MemoryRecordSource source{"mainCore"};
-  ConversionSettings settings;
+  ConversionOptions options;
 
   OpenedWorkbook() {
     source.SetLocaleFormats(ReadLocaleFormats());
     OpenWorkbook(source, WorkbookPath());
-    settings.workbookPath = WorkbookPath();
-    settings.outputPath = OutputPath();
-    settings.fieldCount = IntegerText(source.FieldCount());
+    options.workbookPath = WorkbookPath();
+    options.outputPath = OutputPath();
   }
 
   std::string Document() {
     // Room for the whole document up front, so growing it does not count as building it.
     std::string document;
     ReserveLarge(document, std::size_t{256} << 20);
-    BuildConversionDocument(ReadConversionOptions(settings), source,
+    BuildConversionDocument(options, source,
                             [&](std::string piece) { document += piece; });
     return document;
   }
@@ -99,9 +97,9 @@ void BM_WriteKmlFile(benchmark::State& state) {
 // the KMZ compresses them on the writer's thread.
 void BM_RunConversion(benchmark::State& state, KmlForm form) {
   OpenedWorkbook& opened = Opened();
-  ConversionSettings settings = opened.settings;
-  settings.form = form;
-  for (auto _ : state) RunConversion(settings, opened.source);
+  ConversionOptions options = opened.options;
+  options.form = form;
+  for (auto _ : state) RunConversion(options, opened.source);
   state.counters["records"] = opened.source.RecordCount();
   state.counters["file_MiB"] =
       static_cast<double>(std::filesystem::file_size(OutputPath())) / (1 << 20);

@@ -9,11 +9,11 @@
 #include <new>
 
 #include "cli/CliArguments.h"
+#include "cli/CliOptions.h"
+#include "cli/CoordinateReport.h"
 #include "cli/TerminalText.h"
 #include "cli/TerminalProgress.h"
 #include "conversion/ConversionCommand.h"
-#include "conversion/CoordinateReport.h"
-#include "conversion/IntegerText.h"
 #include "conversion/Messages.h"
 #include "conversion/TemporaryFiles.h"
 #include "source/LocaleFormats.h"
@@ -34,32 +34,22 @@ bool WritesTo(const std::string& output, int fd) {
 int Run(const CliArguments& arguments) {
   MemoryRecordSource source("mainCore");
   source.SetLocaleFormats(ReadLocaleFormats());
-  ConversionSettings settings;
-  settings.workbookPath = arguments.workbook;
-  settings.outputPath = arguments.output;
-  settings.fieldWidth = arguments.fieldWidth;
-  settings.contentWidth = arguments.contentWidth;
-  settings.customIcon = arguments.iconAddress.has_value();
-  settings.iconAddress = arguments.iconAddress.value_or("");
-  settings.form = arguments.format;
-  settings.skipInvalid = arguments.skipInvalid;
-  // As in the window: a workbook is opened when one is chosen, and the field count then
-  // shows all of its fields.
+  // As in the window: a workbook is opened when one is chosen, before the options are read.
   if (!arguments.workbook.empty()) {
     TerminalProgress reading(
         STDERR_FILENO,
         "merrowin-cli: reading " + std::filesystem::path(arguments.workbook).filename().string());
     OpenWorkbook(source, arguments.workbook, &reading);
-    settings.fieldCount = IntegerText(source.FieldCount());
   }
-  if (arguments.fieldCount) settings.fieldCount = *arguments.fieldCount;
+  // The widths are read before the paths are tested: a bad width is reported first.
+  const ConversionOptions options = CliConversionOptions(arguments);
 
   const bool outputIsStandardOutput = WritesTo(arguments.output, STDOUT_FILENO);
   const ConversionOutcome outcome = [&] {
     // A KML written to the terminal itself gets no progress line in its midst.
     TerminalProgress converting(WritesTo(arguments.output, STDERR_FILENO) ? -1 : STDERR_FILENO,
                                 "merrowin-cli: converting");
-    return RunConversion(settings, source, &converting);
+    return RunConversion(options, source, &converting);
   }();
   const bool converted = outcome.status == ConversionOutcome::Status::Converted;
   (converted && !outputIsStandardOutput ? std::cout : std::cerr)

@@ -18,6 +18,10 @@ namespace {
 // cheap, small enough that the document is never held whole.
 constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 
+KmlForm FormOf(const ConversionOptions& options) {
+  return options.form.value_or(FormOfFileName(options.outputPath));
+}
+
 bool PathsMissing(const ConversionOptions& options) {
   // Only the empty text counts: a text of blanks is a path.
   return options.workbookPath.empty() || options.outputPath.empty();
@@ -35,26 +39,12 @@ std::string_view OutcomeMessage(const ConversionOutcome& outcome) {
   return {};
 }
 
-ConversionOptions ReadConversionOptions(const ConversionSettings& settings) {
-  ConversionOptions options;
-  options.fieldWidth = ParseIntegerText(settings.fieldWidth);
-  options.contentWidth = ParseIntegerText(settings.contentWidth);
-  options.fieldCount = DeferredInteger(settings.fieldCount);
-  if (settings.customIcon) options.iconAddress = settings.iconAddress;
-  options.workbookPath = settings.workbookPath;
-  options.outputPath = settings.outputPath;
-  options.form = settings.form.value_or(FormOfFileName(settings.outputPath));
-  options.iconHref = settings.iconAddress;
-  options.skipInvalid = settings.skipInvalid;
-  return options;
-}
-
 std::vector<RecordProblem> BuildConversionDocument(const ConversionOptions& options,
                                                    RecordSource& source,
                                                    const std::function<void(std::string)>& append,
                                                    Progress* progress) {
   std::vector<RecordProblem> problems;
-  const bool classic = options.form == KmlForm::Classic;
+  const bool classic = FormOf(options) == KmlForm::Classic;
   const bool customIcon = options.iconAddress.has_value();
   source.MoveFirst();
   const int recordCount = source.RecordCount();
@@ -65,20 +55,24 @@ std::vector<RecordProblem> BuildConversionDocument(const ConversionOptions& opti
   } else {
     piece = StandardDocumentOpening(
         std::filesystem::path(options.workbookPath).filename().string(), source.SheetName(),
-        customIcon ? std::optional<std::string_view>(options.iconHref) : std::nullopt);
+        customIcon ? std::optional<std::string_view>(*options.iconAddress) : std::nullopt);
   }
+  Place place;  // one for all records, so its storage is reused
   for (int record = 0; record < recordCount; ++record) {
     counter.At(static_cast<std::uint64_t>(record));
-    const std::string table = BuildDescriptionTable(
-        source, options.fieldCount.Value(), options.fieldWidth, options.contentWidth,
-        classic ? TextEscaping::Xml : TextEscaping::Html);
-    // Checked after the table, so a field count beyond the fields still fails first.
-    std::optional<RecordProblem> problem = CheckCurrentRecord(source, record);
+    // Asked for at every record, so a bad count fails at the first and never without one.
+    const std::int32_t fieldCount =
+        options.fieldCount ? options.fieldCount->Value() : source.FieldCount();
+    ReadPlaceInto(place, source, record, fieldCount, options.columns);
+    std::optional<RecordProblem> problem = ProblemOf(place);
     const bool skipped = problem && options.skipInvalid;
     if (problem) problems.push_back(std::move(*problem));
     if (!skipped) {
-      piece += classic ? BuildPlacemark(source, table, customIcon, options.iconAddress.value_or(""))
-                       : BuildStandardPlacemark(source, table, customIcon);
+      const std::string table =
+          BuildDescriptionTable(place, options.fieldWidth, options.contentWidth,
+                                classic ? TextEscaping::Xml : TextEscaping::Html);
+      piece += classic ? BuildPlacemark(place, table, customIcon, options.iconAddress.value_or(""))
+                       : BuildStandardPlacemark(place, table, customIcon);
     }
     // Every record reads the same fields with the same count, so a record that fails fails
     // at the first: handing it on alone lets the target be opened before more is built.
@@ -94,19 +88,18 @@ std::vector<RecordProblem> BuildConversionDocument(const ConversionOptions& opti
   return problems;
 }
 
-ConversionOutcome RunConversion(const ConversionSettings& settings, RecordSource& source,
+ConversionOutcome RunConversion(ConversionOptions options, RecordSource& source,
                                 Progress* progress) {
-  // The widths are read before the paths are tested: a bad width is reported first.
-  ConversionOptions options = ReadConversionOptions(settings);
   if (PathsMissing(options)) return {ConversionOutcome::Status::PathsMissing};
+  options.form = FormOf(options);
   std::optional<PackedFile> packedIcon;
   // A KMZ carries its icon: one that is not there fails before anything is written.
   if (options.form == KmlForm::Kmz && options.iconAddress) {
     KmzIcon icon = ResolveKmzIcon(*options.iconAddress, options.outputPath);
-    options.iconHref = std::move(icon.href);
+    options.iconAddress = std::move(icon.href);
     packedIcon = std::move(icon.file);
   }
-  const EncodingStageFactory stage = StageOf(options.form, std::move(packedIcon));
+  const EncodingStageFactory stage = StageOf(*options.form, std::move(packedIcon));
   ConversionOutcome outcome;
   try {
     // Written while it is built, into a file that takes the target's place only once the

@@ -7,41 +7,30 @@
 #include <string_view>
 #include <vector>
 
-#include "conversion/CoordinateCheck.h"
 #include "conversion/IntegerText.h"
 #include "conversion/KmlForm.h"
+#include "conversion/Place.h"
 #include "source/Progress.h"
 #include "source/RecordSource.h"
 
 namespace merrowin {
 
-// The window's texts and flag as typed; RunConversion reads them once into ConversionOptions.
-struct ConversionSettings {
-  std::string fieldWidth = "100";
-  std::string contentWidth = "100";
-  std::string fieldCount = "0";
-  bool customIcon = false;
-  std::string iconAddress;
+// What a conversion is asked for, as each face reads it from its own controls or arguments.
+struct ConversionOptions {
+  std::int32_t fieldWidth = 100;
+  std::int32_t contentWidth = 100;
+  // The description's field count: none for all of the source's fields. A count typed as no
+  // integer fails only where the first record needs it, so it is never reported for a sheet
+  // without records.
+  std::optional<DeferredInteger> fieldCount;
+  // Present: custom-icon placemarks pointing at it. In a KMZ, RunConversion makes a local icon
+  // point at the entry it is packed as.
+  std::optional<std::string> iconAddress;
   std::string workbookPath;
   std::string outputPath;
   std::optional<KmlForm> form;  // none: taken from the output path's extension
   bool skipInvalid = false;  // leave out the records whose coordinates have a problem
-};
-
-// The settings as a conversion uses them. The field count's failure waits for the first
-// record, so a bad one is never reported for a sheet without records.
-struct ConversionOptions {
-  std::int32_t fieldWidth = 100;
-  std::int32_t contentWidth = 100;
-  DeferredInteger fieldCount{"0"};
-  std::optional<std::string> iconAddress;  // present: custom-icon placemarks
-  std::string workbookPath;
-  std::string outputPath;
-  KmlForm form = KmlForm::Classic;
-  // What the standard forms' shared style points at: the icon address, or in a KMZ the entry
-  // its local icon is packed as (RunConversion settles that before building).
-  std::string iconHref;
-  bool skipInvalid = false;  // leave out the records whose coordinates have a problem
+  PlaceColumns columns;      // where each record's name and coordinates stand
 };
 
 // What a conversion came to, for each face to put in its own words.
@@ -58,11 +47,6 @@ struct ConversionOutcome {
 // The information message that tells the user the outcome.
 std::string_view OutcomeMessage(const ConversionOutcome& outcome);
 
-// Reads the settings, the field width first, then the content width: fails with the integer
-// error of the first that is no integer. The field count is read but not yet judged; the form
-// is the one asked for, or else the output path's.
-ConversionOptions ReadConversionOptions(const ConversionSettings& settings);
-
 // The document of every record from the first on, handed to `append` in pieces of whole
 // placemarks; the first piece ends with the first record, so whoever opens the target on it
 // opens it once the records are known to convert. Returns the records whose coordinates have a
@@ -78,7 +62,7 @@ std::vector<RecordProblem> BuildConversionDocument(const ConversionOptions& opti
 // icon that is not there fails before anything is written. Failures propagate as Failure;
 // running out of memory fails with "Not enough memory to convert \"%s\"." `progress` hears
 // the records converted.
-ConversionOutcome RunConversion(const ConversionSettings& settings, RecordSource& source,
+ConversionOutcome RunConversion(ConversionOptions options, RecordSource& source,
                                 Progress* progress = nullptr);
 
 }  // namespace merrowin

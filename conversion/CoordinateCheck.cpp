@@ -8,27 +8,6 @@ namespace {
 constexpr double kLongitudeLimit = 180;
 constexpr double kLatitudeLimit = 90;
 
-// A coordinate cell as the check sees it: empty, no coordinate, or a value in degrees.
-struct Reading {
-  bool empty = false;
-  std::optional<double> degrees;
-};
-
-Reading Read(const Value& value, CoordinateAxis axis) {
-  if (std::holds_alternative<std::monostate>(value)) return {true, std::nullopt};
-  if (const auto* number = std::get_if<double>(&value)) return {false, *number};
-  if (const auto* amount = std::get_if<Currency>(&value)) {
-    return {false, static_cast<double>(amount->tenThousandths) / 10'000};
-  }
-  if (const auto* text = std::get_if<std::string>(&value)) {
-    if (TrimCoordinateBlanks(*text).empty()) return {true, std::nullopt};
-    if (const auto coordinate = ReadCoordinateText(*text, axis)) {
-      return {false, coordinate->degrees};
-    }
-  }
-  return {};
-}
-
 bool Within(double degrees, double limit) { return std::fabs(degrees) <= limit; }
 
 // Texts whose hemispheres name the other column, in range that way: "39.9N" under the
@@ -45,10 +24,33 @@ bool HemispheresSwapped(const Value& longitude, const Value& latitude) {
 
 }  // namespace
 
+CoordinateReading ReadCoordinateCell(const Value& value, CoordinateAxis axis) {
+  if (std::holds_alternative<std::monostate>(value)) return {true, std::nullopt, std::nullopt};
+  if (const auto* number = std::get_if<double>(&value)) return {false, *number, std::nullopt};
+  if (const auto* amount = std::get_if<Currency>(&value)) {
+    return {false, static_cast<double>(amount->tenThousandths) / 10'000, std::nullopt};
+  }
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    if (TrimCoordinateBlanks(*text).empty()) return {true, std::nullopt, std::nullopt};
+    if (auto coordinate = ReadCoordinateText(*text, axis)) {
+      return {false, coordinate->degrees, std::move(coordinate->decimal)};
+    }
+  }
+  return {};
+}
+
 std::vector<CoordinateProblem> CheckCoordinates(const Value& longitude, const Value& latitude,
                                                 const CoordinateCellText& cellText) {
-  const Reading readLongitude = Read(longitude, CoordinateAxis::Longitude);
-  const Reading readLatitude = Read(latitude, CoordinateAxis::Latitude);
+  return CheckReadCoordinates(longitude, ReadCoordinateCell(longitude, CoordinateAxis::Longitude),
+                              latitude, ReadCoordinateCell(latitude, CoordinateAxis::Latitude),
+                              cellText);
+}
+
+std::vector<CoordinateProblem> CheckReadCoordinates(const Value& longitude,
+                                                    const CoordinateReading& readLongitude,
+                                                    const Value& latitude,
+                                                    const CoordinateReading& readLatitude,
+                                                    const CoordinateCellText& cellText) {
   if (readLongitude.degrees && readLatitude.degrees) {
     const double lon = *readLongitude.degrees;
     const double lat = *readLatitude.degrees;
@@ -61,7 +63,7 @@ std::vector<CoordinateProblem> CheckCoordinates(const Value& longitude, const Va
     return {{CoordinateProblemKind::Swapped, CoordinateAxis::Longitude, {}}};
   }
   std::vector<CoordinateProblem> problems;
-  const auto check = [&](const Reading& reading, CoordinateAxis axis, double limit) {
+  const auto check = [&](const CoordinateReading& reading, CoordinateAxis axis, double limit) {
     if (reading.empty) {
       problems.push_back({CoordinateProblemKind::Empty, axis, {}});
     } else if (!reading.degrees || !Within(*reading.degrees, limit)) {
@@ -73,26 +75,6 @@ std::vector<CoordinateProblem> CheckCoordinates(const Value& longitude, const Va
   check(readLongitude, CoordinateAxis::Longitude, kLongitudeLimit);
   check(readLatitude, CoordinateAxis::Latitude, kLatitudeLimit);
   return problems;
-}
-
-std::optional<RecordProblem> CheckCurrentRecord(const RecordSource& source, int record) {
-  const Value longitude = source.FieldValue(1);
-  const Value latitude = source.FieldValue(2);
-  std::vector<CoordinateProblem> problems =
-      CheckCoordinates(longitude, latitude, [&source](CoordinateAxis axis) {
-        return source.FieldCoordinateText(axis == CoordinateAxis::Longitude ? 1 : 2);
-      });
-  if (problems.empty()) return std::nullopt;
-  // The header takes the spreadsheet's first row.
-  return RecordProblem{record + 2, source.FieldText(0), std::move(problems)};
-}
-
-std::string CoordinateDocumentText(const RecordSource& source, int field, CoordinateAxis axis) {
-  const Value value = source.FieldValue(field);
-  if (const auto* text = std::get_if<std::string>(&value)) {
-    if (auto coordinate = ReadCoordinateText(*text, axis)) return std::move(coordinate->decimal);
-  }
-  return source.FieldCoordinateText(field);
 }
 
 }  // namespace merrowin

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "conversion/CoordinateText.h"
-#include "source/RecordSource.h"
 #include "source/Value.h"
 
 namespace merrowin {
@@ -25,7 +24,7 @@ struct CoordinateProblem {
 };
 
 // A record whose point would not land where meant: its row as the spreadsheet numbers it
-// (the header is row 1), its first field as its name, and what is wrong.
+// (the header is row 1), its name, and what is wrong.
 struct RecordProblem {
   int row = 0;
   std::string name;
@@ -36,20 +35,29 @@ struct RecordProblem {
 // The text of a coordinate cell as the user sees it; asked for only when there is a problem.
 using CoordinateCellText = std::function<std::string(CoordinateAxis)>;
 
+// A coordinate cell as the check reads it: empty, no coordinate, or a value in degrees.
+struct CoordinateReading {
+  bool empty = false;
+  std::optional<double> degrees;
+  // For a text that reads as a coordinate: its decimal degrees as the document gets them.
+  std::optional<std::string> decimal;
+};
+
+// Reads one coordinate cell of column `axis`: number and amount cells by their value, text cells
+// as ReadCoordinateText reads them (blanks alone are empty), any other kind as no coordinate.
+CoordinateReading ReadCoordinateCell(const Value& value, CoordinateAxis axis);
+
 // What is wrong with one record's longitude and latitude: nothing when both read as
 // coordinates within −180…180 and −90…90. Otherwise one problem for each column at fault, or a
-// single Swapped when the pair fits only the other way round. Number and amount cells count by
-// their value, text cells as ReadCoordinateText reads them, any other kind is no coordinate.
+// single Swapped when the pair fits only the other way round.
 std::vector<CoordinateProblem> CheckCoordinates(const Value& longitude, const Value& latitude,
                                                 const CoordinateCellText& cellText);
 
-// The problems of the source's current record, which is record `record` counted from 0;
-// nothing when its coordinates are fine. Fails like the source when it has fewer than three
-// fields.
-std::optional<RecordProblem> CheckCurrentRecord(const RecordSource& source, int record);
-
-// The text the document gets for coordinate field `field` of the current record: decimal
-// degrees when it is a text that reads as a coordinate, otherwise the field's coordinate text.
-std::string CoordinateDocumentText(const RecordSource& source, int field, CoordinateAxis axis);
+// CheckCoordinates over cells already read by ReadCoordinateCell, so none is read twice.
+std::vector<CoordinateProblem> CheckReadCoordinates(const Value& longitude,
+                                                    const CoordinateReading& readLongitude,
+                                                    const Value& latitude,
+                                                    const CoordinateReading& readLatitude,
+                                                    const CoordinateCellText& cellText);
 
 }  // namespace merrowin

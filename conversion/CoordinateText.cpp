@@ -1,6 +1,8 @@
 #include "conversion/CoordinateText.h"
 
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -280,6 +282,18 @@ std::optional<Coordinate> ReadCoordinateText(std::string_view text, CoordinateAx
   const auto units = SubDegreeUnits(parts);
   if (!units) return std::nullopt;
   return Compose(parts[0].whole, *units, negative);
+}
+
+std::string DecimalDegreesText(double degrees) {
+  // std::to_chars rounds the exact binary value, whatever the C library's locale; the largest
+  // double has 309 digits before the point.
+  std::array<char, 320> digits;
+  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                     std::abs(degrees), std::chars_format::fixed, 8);
+  const std::string_view text(digits.data(), written.ptr);
+  const std::size_t point = text.find('.');
+  return Compose(text.substr(0, point), DecimalUnits(text.substr(point + 1)), std::signbit(degrees))
+      .decimal;
 }
 
 std::string_view TrimCoordinateBlanks(std::string_view text) {

@@ -26,6 +26,11 @@ struct Coordinate {
 // a hemisphere of the other axis, or anything else.
 std::optional<Coordinate> ReadCoordinateText(std::string_view text, CoordinateAxis axis);
 
+// Degrees as Coordinate::decimal writes them (at most 8 decimals, rounded to nearest, trailing
+// zeros dropped, "." as separator, no sign on zero), for coordinates computed rather than typed.
+// `degrees` must be finite.
+std::string DecimalDegreesText(double degrees);
+
 // `text` without the blanks that ReadCoordinateText ignores around a coordinate.
 std::string_view TrimCoordinateBlanks(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "conversion/IntegerText.h"
 
 #include <charconv>
+#include <optional>
 
 #include "source/Failure.h"
 
@@ -14,15 +15,10 @@ int HexDigitValue(char c) {
   return -1;
 }
 
-[[noreturn]] void Reject(std::string_view text) {
-  throw Failure("'" + std::string(text) + "' is not a valid integer value");
-}
-
-}  // namespace
-
-std::int32_t ParseIntegerText(std::string_view text) {
+// Nothing when the text is no integer.
+std::optional<std::int32_t> ReadIntegerText(std::string_view text) {
   std::size_t pos = text.find_first_not_of(' ');
-  if (pos == std::string_view::npos) Reject(text);
+  if (pos == std::string_view::npos) return std::nullopt;
   bool negative = false;
   if (text[pos] == '+' || text[pos] == '-') {
     negative = text[pos] == '-';
@@ -39,14 +35,14 @@ std::int32_t ParseIntegerText(std::string_view text) {
 
   if (prefix != 0) {
     std::string_view digits = rest.substr(prefix);
-    if (digits.empty()) Reject(text);
+    if (digits.empty()) return std::nullopt;
     std::uint32_t pattern = 0;
     int significant = 0;
     for (char c : digits) {
       const int digit = HexDigitValue(c);
-      if (digit < 0) Reject(text);
+      if (digit < 0) return std::nullopt;
       if (significant > 0 || digit != 0) ++significant;
-      if (significant > 8) Reject(text);
+      if (significant > 8) return std::nullopt;
       pattern = (pattern << 4) | static_cast<std::uint32_t>(digit);
     }
     // The digits spell a two's-complement pattern; "-" negates it modulo 2^32.
@@ -54,19 +50,27 @@ std::int32_t ParseIntegerText(std::string_view text) {
     return static_cast<std::int32_t>(pattern);
   }
 
-  if (rest.empty()) Reject(text);
+  if (rest.empty()) return std::nullopt;
   for (char c : rest) {
-    if (c < '0' || c > '9') Reject(text);
+    if (c < '0' || c > '9') return std::nullopt;
   }
   // Magnitude up to 2^31 fits; the sign decides whether 2^31 itself is allowed.
   std::uint64_t magnitude = 0;
   for (char c : rest) {
     magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
-    if (magnitude > 2147483648ULL) Reject(text);
+    if (magnitude > 2147483648ULL) return std::nullopt;
   }
-  if (!negative && magnitude > 2147483647ULL) Reject(text);
+  if (!negative && magnitude > 2147483647ULL) return std::nullopt;
   return negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude))
                   : static_cast<std::int32_t>(magnitude);
+}
+
+}  // namespace
+
+std::int32_t ParseIntegerText(std::string_view text) {
+  const std::optional<std::int32_t> value = ReadIntegerText(text);
+  if (!value) throw Failure(IntegerTextFailure{std::string(text)}.Message());
+  return *value;
 }
 
 std::string IntegerText(std::int32_t value) {
@@ -75,17 +79,20 @@ std::string IntegerText(std::int32_t value) {
   return std::string(buffer, result.ptr);
 }
 
-DeferredInteger::DeferredInteger(std::string_view text) {
-  try {
-    value_ = ParseIntegerText(text);
-  } catch (const Failure&) {
-    text_ = text;
-  }
+std::string IntegerTextFailure::Message() const {
+  return "'" + text + "' is not a valid integer value";
+}
+
+DeferredInteger::DeferredInteger(std::string_view text)
+    : value_(IntegerTextFailure{std::string(text)}) {
+  if (const std::optional<std::int32_t> value = ReadIntegerText(text)) value_ = *value;
 }
 
 std::int32_t DeferredInteger::Value() const {
-  if (!value_) Reject(text_);
-  return *value_;
+  if (const auto* failure = std::get_if<IntegerTextFailure>(&value_)) {
+    throw Failure(failure->Message());
+  }
+  return std::get<std::int32_t>(value_);
 }
 
 }  // namespace merrowin

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace merrowin {
 
@@ -16,17 +16,25 @@ std::int32_t ParseIntegerText(std::string_view text);
 // Plain decimal, "-" before a negative value.
 std::string IntegerText(std::int32_t value);
 
-// A number text read once whose failure is raised only where its value is needed.
+// A text that is no integer: the failure ParseIntegerText raises, kept as a value.
+struct IntegerTextFailure {
+  std::string text;
+  // "'%s' is not a valid integer value"
+  std::string Message() const;
+};
+
+// A number, or the failure of a text that is none, raised only where the number is needed.
 class DeferredInteger {
  public:
-  // Reads `text`; never fails here.
+  // A number already known.
+  DeferredInteger(std::int32_t value) : value_(value) {}
+  // Reads `text` as ParseIntegerText does; never fails here.
   explicit DeferredInteger(std::string_view text);
-  // The value; fails as ParseIntegerText does for a text that is no integer.
+  // The number; fails as ParseIntegerText does for a text that is no integer.
   std::int32_t Value() const;
 
  private:
-  std::optional<std::int32_t> value_;
-  std::string text_;  // kept for the failure only
+  std::variant<std::int32_t, IntegerTextFailure> value_;
 };
 
 }  // namespace merrowin

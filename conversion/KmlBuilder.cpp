@@ -1,6 +1,5 @@
 #include "conversion/KmlBuilder.h"
 
-#include "conversion/CoordinateCheck.h"
 #include "conversion/IntegerText.h"
 #include "conversion/MakerSettings.h"
 #include "conversion/XmlText.h"
@@ -40,8 +39,8 @@ const std::string& IconCredit() {
 
 }  // namespace
 
-std::string BuildDescriptionTable(const RecordSource& source, std::int32_t fieldCount,
-                                  std::int32_t fieldWidth, std::int32_t contentWidth,
+std::string BuildDescriptionTable(const Place& place, std::int32_t fieldWidth,
+                                  std::int32_t contentWidth,
                                   TextEscaping escaping) {
   const auto append = escaping == TextEscaping::Xml ? &AppendXmlText : &AppendHtmlText;
   const std::string fieldWidthText = IntegerText(fieldWidth);
@@ -50,15 +49,15 @@ std::string BuildDescriptionTable(const RecordSource& source, std::int32_t field
   const auto tableWidth = static_cast<std::int32_t>(static_cast<std::uint32_t>(fieldWidth) +
                                                     static_cast<std::uint32_t>(contentWidth));
   std::string table = "<table width=\"" + IntegerText(tableWidth) + "\" border=\"1\">";
-  for (std::int32_t i = 0; i < fieldCount; ++i) {
+  for (const DescriptionField& field : place.description) {
     table += "<tr><td width=\"";
     table += fieldWidthText;
     table += "\">";
-    append(table, source.FieldDisplayName(i));
+    append(table, field.name);
     table += "</td><td width=\"";
     table += contentWidthText;
     table += "\">";
-    append(table, source.FieldText(i));
+    append(table, field.text);
     table += "</td></tr>";
   }
   table += "</table>";
@@ -72,16 +71,14 @@ const std::string& PlacemarkCredit(bool customIcon, TextEscaping escaping) {
   return customIcon ? IconCredit<TextEscaping::Html>() : PlainCredit<TextEscaping::Html>();
 }
 
-void AppendPlacemarkLocation(std::string& out, const RecordSource& source, bool customIcon) {
-  // Each coordinate is written twice but read once: the second reading could neither fail
-  // nor differ. A text typed as degrees, minutes and seconds goes in as decimal degrees, the
-  // one form every reader places.
+void AppendPlacemarkLocation(std::string& out, const Place& place, bool customIcon) {
+  // Each coordinate is written twice but escaped once.
   std::string longitude, latitude;
-  AppendXmlText(longitude, CoordinateDocumentText(source, 1, CoordinateAxis::Longitude));
+  AppendXmlText(longitude, place.longitude.documentText);
+  AppendXmlText(latitude, place.latitude.documentText);
   out += "<LookAt><longitude>";
   out += longitude;
   out += "</longitude><latitude>";
-  AppendXmlText(latitude, CoordinateDocumentText(source, 2, CoordinateAxis::Latitude));
   out += latitude;
   out += "</latitude><range>20000</range><tilt>0</tilt><heading>3</heading></LookAt>";
   if (customIcon) out += "<styleUrl>#velmora</styleUrl>";
@@ -92,21 +89,20 @@ void AppendPlacemarkLocation(std::string& out, const RecordSource& source, bool 
   out += ",0</coordinates></Point></Placemark>";
 }
 
-std::string BuildPlacemark(const RecordSource& source, std::string_view table, bool customIcon,
+std::string BuildPlacemark(const Place& place, std::string_view table, bool customIcon,
                            std::string_view iconAddress) {
-  // Fields are read in the order they appear in the text: it decides which failure is seen.
   std::string out = "<Placemark><description>";
   out += table;
   out += PlacemarkCredit(customIcon, TextEscaping::Xml);
   out += "</description><name>";
-  AppendXmlText(out, source.FieldText(0));
+  AppendXmlText(out, place.name);
   out += "</name>";
   if (customIcon) {
     out += "<Style id=\"velmora\"><IconStyle><Icon><href>";
     AppendXmlText(out, iconAddress);
     out += "</href></Icon></IconStyle></Style>";
   }
-  AppendPlacemarkLocation(out, source, customIcon);
+  AppendPlacemarkLocation(out, place, customIcon);
   return out;
 }
 

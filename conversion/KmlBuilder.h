@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "source/RecordSource.h"
+#include "conversion/Place.h"
 
 namespace merrowin {
 
@@ -12,21 +12,21 @@ namespace merrowin {
 // document), or HTML-escaped for a CDATA section (the standard document).
 enum class TextEscaping { Xml, Html };
 
-// The HTML table of the current record's first `fieldCount` fields (none when ≤ 0).
-std::string BuildDescriptionTable(const RecordSource& source, std::int32_t fieldCount,
-                                  std::int32_t fieldWidth, std::int32_t contentWidth,
+// The HTML table of the place's description fields.
+std::string BuildDescriptionTable(const Place& place, std::int32_t fieldWidth,
+                                  std::int32_t contentWidth,
                                   TextEscaping escaping = TextEscaping::Xml);
 
 // The credit link that ends every description: the icon credit for custom-icon placemarks.
 const std::string& PlacemarkCredit(bool customIcon, TextEscaping escaping);
 
 // Appends the rest of a placemark after its name: camera, style reference for custom-icon
-// placemarks, point, and the closing tag. Reads fields 1 and 2.
-void AppendPlacemarkLocation(std::string& out, const RecordSource& source, bool customIcon);
+// placemarks, point, and the closing tag.
+void AppendPlacemarkLocation(std::string& out, const Place& place, bool customIcon);
 
-// One Placemark of the current record around `table`; custom-icon placemarks carry an inline
-// style pointing at `iconAddress`, which is read only for them.
-std::string BuildPlacemark(const RecordSource& source, std::string_view table, bool customIcon,
+// One Placemark of the place around `table`; custom-icon placemarks carry an inline style
+// pointing at `iconAddress`, which is read only for them.
+std::string BuildPlacemark(const Place& place, std::string_view table, bool customIcon,
                            std::string_view iconAddress);
 
 // The text before the first placemark and after the last.

@@ -11,7 +11,7 @@
 #include "conversion/FileBytes.h"
 #include "conversion/KmzIcon.h"
 #include "source/Failure.h"
-#include "source/workbook/Platform.h"
+#include "source/Platform.h"
 
 namespace merrowin {
 namespace {

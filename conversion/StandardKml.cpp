@@ -26,7 +26,7 @@ std::string StandardDocumentOpening(std::string_view documentName, std::string_v
 
 std::string_view StandardDocumentClosing() { return "</Folder></Document></kml>\n"; }
 
-std::string BuildStandardPlacemark(const RecordSource& source, std::string_view table,
+std::string BuildStandardPlacemark(const Place& place, std::string_view table,
                                    bool customIcon) {
   // The table's texts are HTML-escaped, so neither they nor the markup around them can hold
   // the "]]>" that would end the section early; readers hand the HTML over unchanged.
@@ -34,9 +34,9 @@ std::string BuildStandardPlacemark(const RecordSource& source, std::string_view 
   out += table;
   out += PlacemarkCredit(customIcon, TextEscaping::Html);
   out += "]]></description><name>";
-  AppendXmlText(out, source.FieldText(0));
+  AppendXmlText(out, place.name);
   out += "</name>";
-  AppendPlacemarkLocation(out, source, customIcon);
+  AppendPlacemarkLocation(out, place, customIcon);
   out += '\n';
   return out;
 }

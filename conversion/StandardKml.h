@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "source/RecordSource.h"
+#include "conversion/Place.h"
 
 namespace merrowin {
 
@@ -17,10 +17,10 @@ std::string StandardDocumentOpening(std::string_view documentName, std::string_v
 // The standard document's text after the last placemark.
 std::string_view StandardDocumentClosing();
 
-// One standard Placemark of the current record around `table`, built with TextEscaping::Html:
+// One standard Placemark of the place around `table`, built with TextEscaping::Html:
 // the classic elements in the classic order, the description one CDATA section, no inline
 // style, and a line break after it.
-std::string BuildStandardPlacemark(const RecordSource& source, std::string_view table,
+std::string BuildStandardPlacemark(const Place& place, std::string_view table,
                                    bool customIcon);
 
 }  // namespace merrowin

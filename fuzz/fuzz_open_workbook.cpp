@@ -8,7 +8,8 @@
 
 #include "source/Failure.h"
 #include "source/MemoryRecordSource.h"
-#include "source/workbook/WorkbookReader.h"
+#include "source/WorkbookBytes.h"
+#include "source/xls/XlsReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   merrowin::MemoryRecordSource source("mainCore");

@@ -11,10 +11,10 @@
 
 #include "source/Damaged.h"
 #include "source/MemoryRecordSource.h"
+#include "source/ods/OdsReader.h"
 #include "source/package/ZipPackage.h"
-#include "source/spreadsheet/OdsReader.h"
-#include "source/spreadsheet/XlsxReader.h"
-#include "source/spreadsheet/XlsxWorkbook.h"
+#include "source/xlsx/XlsxReader.h"
+#include "source/xlsx/XlsxWorkbook.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace merrowin::detail;

@@ -29,7 +29,8 @@ for wanted in \
   usr/share/man/man1/merrowin.1.gz usr/share/man/man1/merrowin-cli.1.gz \
   'usr/share/metainfo/[^ ]*\.metainfo\.xml' \
   usr/share/bash-completion/completions/merrowin-cli \
-  usr/share/doc/merrowin/copyright usr/share/doc/merrowin/changelog.gz; do
+  usr/share/doc/merrowin/copyright usr/share/doc/merrowin/changelog.gz \
+  usr/share/merrowin/basemap.bin; do
   if ! grep -Eq " \./$wanted\$" <<<"$listing"; then
     echo "missing from the package: $wanted" >&2
     missing=1

@@ -12,7 +12,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   libemf2svg-dev libwmf-dev fonts-urw-base35
   fonts-arphic-uming
-  python3-xlwt python3-xlrd python3-openpyxl python3-xlsxwriter
+  python3 python3-xlwt python3-xlrd python3-openpyxl python3-xlsxwriter
   xvfb xauth x11-utils imagemagick libxml2-utils
   gdal-bin python3-gdal unzip time gnuplot-nox
   locales

@@ -7,19 +7,6 @@
 #include "source/ValueText.h"
 
 namespace merrowin {
-namespace {
-
-// Numbers and amounts in coordinates always take ".", whatever the locale says.
-std::string CoordinateText(const Value& value, const LocaleFormats& formats) {
-  if (std::holds_alternative<double>(value) || std::holds_alternative<Currency>(value)) {
-    LocaleFormats pointFormats = formats;
-    pointFormats.decimalSeparator = ".";
-    return ValueText(value, pointFormats);
-  }
-  return ValueText(value, formats);
-}
-
-}  // namespace
 
 MemoryRecordSource::MemoryRecordSource(std::string name) : name_(std::move(name)) {}
 
@@ -58,11 +45,6 @@ std::string MemoryRecordSource::FieldText(int field) const {
 Value MemoryRecordSource::FieldValue(int field) const {
   RequireField(field);
   return CellValue(current_, field);
-}
-
-std::string MemoryRecordSource::FieldCoordinateText(int field) const {
-  RequireField(field);
-  return CoordinateText(CellValue(current_, field), formats_);
 }
 
 int MemoryRecordSource::RecordCount() const {

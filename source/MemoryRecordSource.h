@@ -37,7 +37,6 @@ class MemoryRecordSource final : public RecordSource {
   std::string FieldDisplayName(int field) const override;
   std::string FieldText(int field) const override;
   Value FieldValue(int field) const override;
-  std::string FieldCoordinateText(int field) const override;
   int RecordCount() const override;
   void MoveFirst() override;
   void MoveNext() override;

@@ -22,9 +22,6 @@ class RecordSource {
   // The value of the field in the current record, of whatever kind the cell holds; fails like
   // FieldDisplayName.
   virtual Value FieldValue(int field) const = 0;
-  // Like FieldText, but numbers and amounts always with "." as decimal separator, as
-  // coordinates must be written whatever the locale.
-  virtual std::string FieldCoordinateText(int field) const = 0;
   // Number of records; fails on a closed source.
   virtual int RecordCount() const = 0;
   // Completes an open edit, then makes the first record current; fails on a closed source.

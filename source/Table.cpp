@@ -7,8 +7,8 @@
 
 #include "source/Failure.h"
 #include "source/LargeBuffer.h"
+#include "source/Platform.h"
 #include "source/ValueText.h"
-#include "source/workbook/Platform.h"
 
 namespace merrowin {
 namespace detail {

@@ -5,8 +5,8 @@
 #include <charconv>
 #include <variant>
 
-#include "conversion/CoordinateReport.h"
 #include "source/Workbook.h"
+#include "ui/CoordinateReport.h"
 #include "ui/ErrorBox.h"
 
 namespace merrowin::ui {

@@ -15,11 +15,11 @@
 #include <new>
 
 #include "conversion/ConversionCommand.h"
-#include "conversion/CoordinateReport.h"
 #include "conversion/IntegerText.h"
 #include "conversion/MakerSettings.h"
 #include "conversion/Messages.h"
 #include "source/LocaleFormats.h"
+#include "ui/CoordinateReport.h"
 #include "ui/ErrorBox.h"
 #include "ui/FileDialogs.h"
 #include "ui/PictureLoader.h"
@@ -130,9 +130,9 @@ void TForm1::OpenChosenWorkbook(const QString& path) {
     // Read to be converted: the same words as when the conversion itself runs out.
     throw Failure(NotEnoughMemoryMessage(workbook));
   }
-  Edit3->setText(QString::fromStdString(IntegerText(DataSource1->columnCount())));
-  const std::int32_t shown = ReadInteger(*Edit3);
-  for (std::int32_t column = 0; column < shown; ++column) {
+  const int shown = DataSource1->columnCount();
+  Edit3->setText(QString::number(shown));
+  for (int column = 0; column < shown; ++column) {
     DBGrid1->setColumnWidth(column, kOpenedColumnWidth);
   }
 }
@@ -192,17 +192,24 @@ void TForm1::Label3MouseDown() {
   QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
 }
 
+ConversionOptions TForm1::ReadOptions() const {
+  ConversionOptions options;
+  // The widths are read before the paths are tested: a bad width is reported first.
+  options.fieldWidth = ReadInteger(*FieldWidth);
+  options.contentWidth = ReadInteger(*ContentWidth);
+  // Judged only when a record needs it, so a sheet without records never reports it.
+  options.fieldCount = DeferredInteger(Edit3->text().toStdString());
+  if (CheckBox1->isChecked()) options.iconAddress = Edit4->text().toStdString();
+  options.workbookPath = Edit1->text().toStdString();
+  options.outputPath = Edit2->text().toStdString();
+  // The save dialog's entry decides the form of the name it gave; a name typed by hand takes
+  // its form from its extension.
+  if (Edit2->text() == dialogOutput_) options.form = dialogOutputForm_;
+  return options;
+}
+
 void TForm1::Button1Click() {
   DataSource1->CompleteEdit();
-  ConversionSettings settings;
-  settings.fieldWidth = FieldWidth->text().toStdString();
-  settings.contentWidth = ContentWidth->text().toStdString();
-  settings.fieldCount = Edit3->text().toStdString();
-  settings.customIcon = CheckBox1->isChecked();
-  settings.iconAddress = Edit4->text().toStdString();
-  settings.workbookPath = Edit1->text().toStdString();
-  settings.outputPath = Edit2->text().toStdString();
-  if (Edit2->text() == dialogOutput_) settings.form = dialogOutputForm_;
   // The grid follows the cursor wherever the conversion left it, a failure included, and
   // already while the completion message is up.
   const auto followCursor = [this] {
@@ -210,9 +217,10 @@ void TForm1::Button1Click() {
     DBGrid1->FollowCursor();
   };
   const auto follow = qScopeGuard(followCursor);
+  const ConversionOptions options = ReadOptions();
   const ConversionOutcome outcome = [&] {
     ProgressDialog progress(this, QStringLiteral("正在转换…"), progressDelay_);
-    return RunConversion(settings, mainCore, &progress);
+    return RunConversion(options, mainCore, &progress);
   }();
   followCursor();
   const std::string_view message = OutcomeMessage(outcome);

@@ -15,6 +15,10 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
+namespace merrowin {
+struct ConversionOptions;
+}
+
 namespace merrowin::ui {
 
 class RecordGrid;
@@ -104,6 +108,8 @@ class TForm1 final : private detail::RecordSourceHolder, public QWidget {
   void WireHandlers();
   void FocusChanged(QWidget* old, QWidget* now);
   void SetIconHint();
+  // The conversion the controls ask for; fails with the integer error of a width that is none.
+  ConversionOptions ReadOptions() const;
 
   QMetaObject::Connection focusConnection_;
   std::chrono::milliseconds progressDelay_;

@@ -11,7 +11,7 @@
 
 #include "source/Damaged.h"
 #include "source/GObjectPtr.h"
-#include "source/workbook/Platform.h"
+#include "source/Platform.h"
 
 namespace merrowin::detail {
 namespace {

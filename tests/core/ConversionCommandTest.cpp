@@ -33,7 +33,6 @@ class StubSource : public RecordSource {
     return "1";
   }
   Value FieldValue(int field) const override { return FieldText(field); }
-  std::string FieldCoordinateText(int field) const override { return FieldText(field); }
   int RecordCount() const override { return records_; }
   void MoveFirst() override {}
   void MoveNext() override { ++moves; }
@@ -76,27 +75,27 @@ class ConversionCommand : public ::testing::Test {
   ConversionCommand() : source_("mainCore") {
     Fill(source_, {"名称", "经度", "纬度"},
          {{std::string("天安门"), 116.3975, 39.9087}, {std::string("外滩"), 121.4903, 31.2397}});
-    settings_.fieldCount = "3";
-    settings_.workbookPath = "places.xls";
-    settings_.outputPath = dir_ / "out.kml";
+    options_.fieldCount = 3;
+    options_.workbookPath = "places.xls";
+    options_.outputPath = dir_ / "out.kml";
   }
 
   // Runs the command; returns the failure's message, or "" when it succeeded.
   std::string Run() {
     outcome_.reset();
     try {
-      outcome_ = RunConversion(settings_, source_);
+      outcome_ = RunConversion(options_, source_);
     } catch (const Failure& failure) {
       return failure.what();
     }
     return {};
   }
 
-  bool Written() const { return std::filesystem::exists(settings_.outputPath); }
+  bool Written() const { return std::filesystem::exists(options_.outputPath); }
 
   TempDir dir_;
   MemoryRecordSource source_;
-  ConversionSettings settings_;
+  ConversionOptions options_;
   std::optional<ConversionOutcome> outcome_;  // none after a failure
 };
 
@@ -105,15 +104,15 @@ TEST_F(ConversionCommand, WritesEveryRecordAndReportsCompletion) {
   ASSERT_TRUE(outcome_);
   EXPECT_EQ(outcome_->status, Status::Converted);
   EXPECT_EQ(OutcomeMessage(*outcome_), "转换完毕，欢迎使用");
-  const std::string kml = WrittenText(settings_.outputPath);
+  const std::string kml = WrittenText(options_.outputPath);
   EXPECT_THAT(kml, HasSubstr("<name>天安门</name>"));
   EXPECT_THAT(kml, HasSubstr("<coordinates>121.4903,31.2397,0</coordinates></Point></Placemark></Folder></kml>"));
   EXPECT_EQ(source_.CurrentRecord(), 1) << "the last record stays current";
 
   // The command rewinds, so a second run writes the same file.
-  const std::string first = ReadFileBytes(settings_.outputPath);
+  const std::string first = ReadFileBytes(options_.outputPath);
   EXPECT_EQ(Run(), "");
-  EXPECT_EQ(ReadFileBytes(settings_.outputPath), first);
+  EXPECT_EQ(ReadFileBytes(options_.outputPath), first);
 }
 
 TEST_F(ConversionCommand, RecordsWithCoordinateProblemsAreReportedAndSkippedOnRequest) {
@@ -125,12 +124,12 @@ TEST_F(ConversionCommand, RecordsWithCoordinateProblemsAreReportedAndSkippedOnRe
       3, "外滩", {{CoordinateProblemKind::Empty, CoordinateAxis::Longitude, {}}}};
   for (const bool skip : {false, true}) {
     SCOPED_TRACE(skip ? "skipped" : "written");
-    settings_.skipInvalid = skip;
+    options_.skipInvalid = skip;
     EXPECT_EQ(Run(), "");
     ASSERT_TRUE(outcome_);
     EXPECT_EQ(outcome_->status, Status::Converted);
     EXPECT_EQ(outcome_->coordinateProblems, std::vector<RecordProblem>{emptyLongitude});
-    const std::string kml = WrittenText(settings_.outputPath);
+    const std::string kml = WrittenText(options_.outputPath);
     EXPECT_EQ(kml.find("<name>外滩</name>") == std::string::npos, skip);
     EXPECT_THAT(kml, HasSubstr("<coordinates>120.15,30.25,0</coordinates>"));
   }
@@ -139,42 +138,33 @@ TEST_F(ConversionCommand, RecordsWithCoordinateProblemsAreReportedAndSkippedOnRe
 TEST_F(ConversionCommand, FailuresComeInTheirOrder) {
   struct Row {
     const char* name;
-    std::function<void(ConversionSettings&, MemoryRecordSource&)> arrange;
+    std::function<void(ConversionOptions&, MemoryRecordSource&)> arrange;
     std::string failure;
     std::optional<Status> status;  // none: the failure ends the command
   };
   const Row rows[] = {
-      {"bad width before empty paths",
-       [](ConversionSettings& s, MemoryRecordSource&) {
-         s.workbookPath = s.outputPath = "";
-         s.contentWidth = "abc";
-       },
-       "'abc' is not a valid integer value", std::nullopt},
-      {"field width read first",
-       [](ConversionSettings& s, MemoryRecordSource&) { s.fieldWidth = "x"; s.contentWidth = "y"; },
-       "'x' is not a valid integer value", std::nullopt},
-      {"empty workbook path", [](ConversionSettings& s, MemoryRecordSource&) { s.workbookPath = ""; },
+      {"empty workbook path", [](ConversionOptions& s, MemoryRecordSource&) { s.workbookPath = ""; },
        "", Status::PathsMissing},
-      {"empty output path", [](ConversionSettings& s, MemoryRecordSource&) { s.outputPath = ""; },
+      {"empty output path", [](ConversionOptions& s, MemoryRecordSource&) { s.outputPath = ""; },
        "", Status::PathsMissing},
-      {"no workbook open", [](ConversionSettings&, MemoryRecordSource& m) { m.Close(); },
+      {"no workbook open", [](ConversionOptions&, MemoryRecordSource& m) { m.Close(); },
        "mainCore: Cannot perform this operation on a closed dataset", std::nullopt},
-      {"bad field count", [](ConversionSettings& s, MemoryRecordSource&) { s.fieldCount = " 3 "; },
+      {"bad field count", [](ConversionOptions& s, MemoryRecordSource&) { s.fieldCount = DeferredInteger(" 3 "); },
        "' 3 ' is not a valid integer value", std::nullopt},
       {"field count beyond the fields",
-       [](ConversionSettings& s, MemoryRecordSource&) { s.fieldCount = "4"; },
+       [](ConversionOptions& s, MemoryRecordSource&) { s.fieldCount = 4; },
        "List index out of bounds (3)", std::nullopt},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    ConversionSettings settings = settings_;
+    ConversionOptions options = options_;
     MemoryRecordSource source("mainCore");
     Fill(source, {"a", "b", "c"}, {{std::string("n"), 1.0, 2.0}});
-    row.arrange(settings, source);
+    row.arrange(options, source);
     std::optional<Status> status;
     std::string failure;
     try {
-      status = RunConversion(settings, source).status;
+      status = RunConversion(options, source).status;
     } catch (const Failure& caught) {
       failure = caught.what();
     }
@@ -185,40 +175,40 @@ TEST_F(ConversionCommand, FailuresComeInTheirOrder) {
 }
 
 TEST_F(ConversionCommand, BlankPathsAreNotEmpty) {
-  settings_.workbookPath = " ";
+  options_.workbookPath = " ";
   EXPECT_EQ(Run(), "");
   EXPECT_TRUE(Written());
 }
 
 TEST_F(ConversionCommand, WithoutRecordsTheFieldCountIsNeverRead) {
   Fill(source_, {"a"}, {});
-  settings_.fieldCount = "not a number";
+  options_.fieldCount = DeferredInteger("not a number");
   EXPECT_EQ(Run(), "");
-  EXPECT_EQ(WrittenText(settings_.outputPath),
+  EXPECT_EQ(WrittenText(options_.outputPath),
             "<kml xmlns=\"http://earth.google.com/kml/2.0\"><Folder></Folder></kml>");
   EXPECT_EQ(outcome_->status, Status::Converted);
 }
 
 TEST_F(ConversionCommand, FieldCountLimitsOnlyTheTable) {
-  settings_.fieldCount = "1";
+  options_.fieldCount = 1;
   EXPECT_EQ(Run(), "");
-  const std::string kml = WrittenText(settings_.outputPath);
+  const std::string kml = WrittenText(options_.outputPath);
   EXPECT_THAT(kml, HasSubstr("<table width=\"200\" border=\"1\"><tr><td width=\"100\">名称</td>"
                              "<td width=\"100\">天安门</td></tr></table>"));
   EXPECT_THAT(kml, HasSubstr("<coordinates>116.3975,39.9087,0</coordinates>"));
 }
 
 TEST_F(ConversionCommand, CustomIconWithEmptyAddress) {
-  settings_.customIcon = true;
+  options_.iconAddress = "";
   EXPECT_EQ(Run(), "");
-  EXPECT_THAT(WrittenText(settings_.outputPath), HasSubstr("<href></href>"));
+  EXPECT_THAT(WrittenText(options_.outputPath), HasSubstr("<href></href>"));
 }
 
 TEST_F(ConversionCommand, PendingEditIsPostedBeforeConverting) {
   source_.MoveTo(1);
   source_.SetFieldValue(0, std::string("东方明珠"));
   EXPECT_EQ(Run(), "");
-  EXPECT_THAT(WrittenText(settings_.outputPath), HasSubstr("<name>东方明珠</name>"));
+  EXPECT_THAT(WrittenText(options_.outputPath), HasSubstr("<name>东方明珠</name>"));
   EXPECT_FALSE(source_.Editing());
 }
 
@@ -227,7 +217,7 @@ TEST_F(ConversionCommand, DecimalCommaStaysOutOfCoordinates) {
   comma.decimalSeparator = ",";
   source_.SetLocaleFormats(comma);
   EXPECT_EQ(Run(), "");
-  const std::string kml = WrittenText(settings_.outputPath);
+  const std::string kml = WrittenText(options_.outputPath);
   EXPECT_THAT(kml, HasSubstr("<td width=\"100\">116,3975</td>"));
   EXPECT_THAT(kml, HasSubstr("<longitude>116.3975</longitude><latitude>39.9087</latitude>"));
   EXPECT_THAT(kml, HasSubstr("<coordinates>116.3975,39.9087,0</coordinates>"));
@@ -241,18 +231,19 @@ TEST_F(ConversionCommand, LargeDocumentMatchesTheBuilderByteForByte) {
                     std::string(i % 50, 'x') + "&<>"});
   }
   Fill(source_, {"名称", "经度", "纬度", "备注"}, rows);
-  settings_.fieldCount = "4";
+  options_.fieldCount = 4;
   EXPECT_EQ(Run(), "");
 
   std::string placemarks;
   source_.MoveFirst();
   for (int i = 0; i < 6000; ++i) {
-    placemarks += BuildPlacemark(source_, BuildDescriptionTable(source_, 4, 100, 100), false, {});
+    const Place place = ReadPlace(source_, i, 4);
+    placemarks += BuildPlacemark(place, BuildDescriptionTable(place, 100, 100), false, {});
     source_.MoveNext();
   }
   ASSERT_GT(placemarks.size(), std::size_t{4} << 20);
   WriteKmlFile(BuildDocument(std::move(placemarks)), dir_ / "expected.kml");
-  EXPECT_EQ(ReadFileBytes(settings_.outputPath), ReadFileBytes(dir_ / "expected.kml"));
+  EXPECT_EQ(ReadFileBytes(options_.outputPath), ReadFileBytes(dir_ / "expected.kml"));
 }
 
 TEST_F(ConversionCommand, ProgressHearsTheRecordsDone) {
@@ -261,7 +252,7 @@ TEST_F(ConversionCommand, ProgressHearsTheRecordsDone) {
   for (int i = 0; i < kRecords; ++i) rows.push_back({std::to_string(i), 100.0, 30.0});
   Fill(source_, {"名称", "经度", "纬度"}, rows);
   testing::RecordedProgress progress;
-  EXPECT_EQ(RunConversion(settings_, source_, &progress).status, Status::Converted);
+  EXPECT_EQ(RunConversion(options_, source_, &progress).status, Status::Converted);
   using Reports = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
   EXPECT_EQ(progress.reports, (Reports{{0, kRecords},
                                        {kProgressRecords, kRecords},
@@ -269,37 +260,37 @@ TEST_F(ConversionCommand, ProgressHearsTheRecordsDone) {
 }
 
 TEST_F(ConversionCommand, FailedRecordLeavesTheOldFile) {
-  testing::WriteFileBytes(settings_.outputPath, "old");
-  settings_.fieldCount = "5";
+  testing::WriteFileBytes(options_.outputPath, "old");
+  options_.fieldCount = 5;
   EXPECT_EQ(Run(), "List index out of bounds (3)");
-  EXPECT_EQ(ReadFileBytes(settings_.outputPath), "old");
+  EXPECT_EQ(ReadFileBytes(options_.outputPath), "old");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 1);
 }
 
 TEST_F(ConversionCommand, RecordFailureComesBeforeTheFileFailure) {
-  settings_.outputPath = dir_ / "missing/out.kml";
-  settings_.fieldCount = "x";
+  options_.outputPath = dir_ / "missing/out.kml";
+  options_.fieldCount = DeferredInteger("x");
   EXPECT_EQ(Run(), "'x' is not a valid integer value");
 }
 
 TEST_F(ConversionCommand, WriteFailureShowsNoCompletion) {
-  settings_.outputPath = dir_ / "missing/out.kml";
+  options_.outputPath = dir_ / "missing/out.kml";
   EXPECT_THAT(Run(), HasSubstr("Cannot create file"));
   EXPECT_FALSE(outcome_);
 }
 
 TEST_F(ConversionCommand, RunningOutOfMemoryNamesTheWorkbook) {
-  testing::WriteFileBytes(settings_.outputPath, "old");
+  testing::WriteFileBytes(options_.outputPath, "old");
   StubSource source(3);
   source.onRead = [] { throw std::bad_alloc(); };
-  settings_.workbookPath = "地点 places.xls";
+  options_.workbookPath = "地点 places.xls";
   try {
-    RunConversion(settings_, source);
+    RunConversion(options_, source);
     ADD_FAILURE() << "no failure";
   } catch (const Failure& failure) {
     EXPECT_STREQ(failure.what(), "Not enough memory to convert \"地点 places.xls\".");
   }
-  EXPECT_EQ(ReadFileBytes(settings_.outputPath), "old");
+  EXPECT_EQ(ReadFileBytes(options_.outputPath), "old");
 }
 
 TEST_F(ConversionCommand, RefusesToWriteOverTheWorkbook) {
@@ -325,10 +316,10 @@ TEST_F(ConversionCommand, RefusesToWriteOverTheWorkbook) {
     SCOPED_TRACE(row.name);
     StubSource source(1000);
     source.openedFile = FileIdentityOf(workbook);
-    settings_.outputPath = row.output;
-    settings_.fieldCount = row.fieldCount;
+    options_.outputPath = row.output;
+    options_.fieldCount = DeferredInteger(row.fieldCount);
     try {
-      RunConversion(settings_, source);
+      RunConversion(options_, source);
       ADD_FAILURE() << "converted";
     } catch (const Failure& failure) {
       EXPECT_EQ(failure.what(), row.failure);
@@ -343,8 +334,8 @@ TEST_F(ConversionCommand, UncreatableTargetCostsOneRecord) {
   // A record failure still comes first, and every record reads the same fields: building
   // the first record is all the failure order needs.
   StubSource source(100000);
-  settings_.outputPath = dir_ / "missing/out.kml";
-  EXPECT_THAT([&] { RunConversion(settings_, source); },
+  options_.outputPath = dir_ / "missing/out.kml";
+  EXPECT_THAT([&] { RunConversion(options_, source); },
               ::testing::ThrowsMessage<Failure>(HasSubstr("Cannot create file")));
   EXPECT_LE(source.moves, 1);
 }
@@ -376,10 +367,10 @@ TEST_F(ConversionCommand, FormComesFromTheSettingElseTheExtension) {
   Fill(source_, {"名称", "经度", "纬度"}, {{std::string("天安门"), 116.3975, 39.9087}}, "Sheet1");
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    settings_.outputPath = dir_ / row.file;
-    settings_.form = row.form;
+    options_.outputPath = dir_ / row.file;
+    options_.form = row.form;
     EXPECT_EQ(Run(), "");
-    EXPECT_EQ(ReadFileBytes(settings_.outputPath).substr(0, row.start.size()), row.start);
+    EXPECT_EQ(ReadFileBytes(options_.outputPath).substr(0, row.start.size()), row.start);
   }
 }
 
@@ -390,43 +381,42 @@ TEST_F(ConversionCommand, StandardDocumentMatchesTheBuilderByteForByte) {
                     std::string(i % 50, 'x') + "&<>\"']]>"});
   }
   Fill(source_, {"名称", "经度", "纬度", "备注"}, rows, "Sheet1");
-  settings_.fieldCount = "4";
-  settings_.form = KmlForm::Standard;
-  settings_.customIcon = true;
-  settings_.iconAddress = "pin.png";  // a standard document refers to it, nothing is looked up
-  settings_.workbookPath = "/data/places.xls";
+  options_.fieldCount = 4;
+  options_.form = KmlForm::Standard;
+  options_.iconAddress = "pin.png";  // a standard document refers to it, nothing is looked up
+  options_.workbookPath = "/data/places.xls";
   EXPECT_EQ(Run(), "");
 
   std::string expected = StandardDocumentOpening("places.xls", "Sheet1", "pin.png");
   source_.MoveFirst();
   for (int i = 0; i < 6000; ++i) {
+    const Place place = ReadPlace(source_, i, 4);
     expected += BuildStandardPlacemark(
-        source_, BuildDescriptionTable(source_, 4, 100, 100, TextEscaping::Html), true);
+        place, BuildDescriptionTable(place, 100, 100, TextEscaping::Html), true);
     source_.MoveNext();
   }
   expected += StandardDocumentClosing();
   ASSERT_GT(expected.size(), std::size_t{4} << 20);
-  EXPECT_EQ(ReadFileBytes(settings_.outputPath), expected);
+  EXPECT_EQ(ReadFileBytes(options_.outputPath), expected);
 }
 
 TEST_F(ConversionCommand, MissingKmzIconFailsBeforeAnythingIsWritten) {
-  settings_.outputPath = dir_ / "out.kmz";
-  testing::WriteFileBytes(settings_.outputPath, "old");
-  settings_.customIcon = true;
-  settings_.iconAddress = "pin.png";
-  settings_.fieldCount = "x";  // never reached
+  options_.outputPath = dir_ / "out.kmz";
+  testing::WriteFileBytes(options_.outputPath, "old");
+  options_.iconAddress = "pin.png";
+  options_.fieldCount = DeferredInteger("x");  // never reached
   EXPECT_EQ(Run(), "Cannot find icon file \"" + dir_ / "pin.png" + "\".");
-  EXPECT_EQ(ReadFileBytes(settings_.outputPath), "old");
+  EXPECT_EQ(ReadFileBytes(options_.outputPath), "old");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 1);
   EXPECT_FALSE(outcome_);
 }
 
 TEST_F(ConversionCommand, FailedRecordLeavesTheOldKmz) {
-  settings_.outputPath = dir_ / "out.kmz";
-  testing::WriteFileBytes(settings_.outputPath, "old");
-  settings_.fieldCount = "5";
+  options_.outputPath = dir_ / "out.kmz";
+  testing::WriteFileBytes(options_.outputPath, "old");
+  options_.fieldCount = 5;
   EXPECT_EQ(Run(), "List index out of bounds (3)");
-  EXPECT_EQ(ReadFileBytes(settings_.outputPath), "old");
+  EXPECT_EQ(ReadFileBytes(options_.outputPath), "old");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 1);
 }
 

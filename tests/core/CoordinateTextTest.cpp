@@ -140,5 +140,39 @@ TEST(CoordinateText, DegreesForTheRangeCheck) {
   EXPECT_GT(ReadCoordinateText("180.00000001", kLon)->degrees, 180.0);
 }
 
+TEST(CoordinateText, WritesComputedDegreesByTheTypedRules) {
+  struct Row {
+    const char* name;
+    double degrees;
+    const char* decimal;
+  };
+  const Row rows[] = {
+      {"eight decimals", 121.531541859215, "121.53154186"},
+      {"rounds down below the half", 31.17530398364597, "31.17530398"},
+      {"trailing zeros dropped", 116.5, "116.5"},
+      {"whole degrees", 116.0, "116"},
+      {"negative", -33.8688, "-33.8688"},
+      {"negative rounding to zero loses its sign", -0.000000004, "0"},
+      {"negative zero", -0.0, "0"},
+      {"smallest negative unit", -0.000000006, "-0.00000001"},
+      {"rounding carries into the degrees", 179.9999999951, "180"},
+      {"rounding carries a new digit", 99.999999996, "100"},
+      // Computed values round their exact binary value: this one lies just below the half.
+      {"binary value below the typed half", 0.123456785, "0.12345678"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(DecimalDegreesText(row.degrees), row.decimal);
+  }
+  // A computed coordinate equal to a typed one is written the same.
+  for (const char* text :
+       {"116.4074", "-77.0365", "116°23'24.5\"E", "西经77d2m11s", "0.00000001"}) {
+    SCOPED_TRACE(text);
+    const auto coordinate = ReadCoordinateText(text, kLon);
+    ASSERT_TRUE(coordinate.has_value());
+    EXPECT_EQ(DecimalDegreesText(coordinate->degrees), coordinate->decimal);
+  }
+}
+
 }  // namespace
 }  // namespace merrowin

@@ -29,7 +29,8 @@ std::string TwoPlacemarks(MemoryRecordSource& source, bool customIcon, const std
   std::string placemarks;
   source.MoveFirst();
   for (int i = 0; i < 2; ++i) {
-    placemarks += BuildPlacemark(source, BuildDescriptionTable(source, 3, 100, 100), customIcon, icon);
+    const Place place = ReadPlace(source, i, 3);
+    placemarks += BuildPlacemark(place, BuildDescriptionTable(place, 100, 100), customIcon, icon);
     source.MoveNext();
   }
   return BuildDocument(placemarks);
@@ -107,17 +108,18 @@ TEST(KmlBuilder, DescriptionTableWidthsAndCounts) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(BuildDescriptionTable(source, row.fieldCount, row.fieldWidth, row.contentWidth), row.table);
+    EXPECT_EQ(BuildDescriptionTable(ReadPlace(source, 0, row.fieldCount), row.fieldWidth,
+                                    row.contentWidth),
+              row.table);
   }
 }
 
 TEST(KmlBuilder, IndexBeyondTheFieldsFails) {
   MemoryRecordSource twoFields;
   Fill(twoFields, {"a", "b"}, {{std::string("n"), 1.0}});
-  EXPECT_THAT([&] { (void)BuildDescriptionTable(twoFields, 3, 100, 100); },
+  EXPECT_THAT([&] { (void)ReadPlace(twoFields, 0, 3); },
               ThrowsMessage<Failure>(StrEq("List index out of bounds (2)")));
-  const std::string table = BuildDescriptionTable(twoFields, 2, 100, 100);
-  EXPECT_THAT([&] { (void)BuildPlacemark(twoFields, table, false, {}); },
+  EXPECT_THAT([&] { (void)ReadPlace(twoFields, 0, 2); },
               ThrowsMessage<Failure>(StrEq("List index out of bounds (2)")));
 }
 
@@ -125,8 +127,9 @@ TEST(KmlBuilder, InsertedTextCannotBreakTheDocument) {
   MemoryRecordSource source;
   Fill(source, {"A&B", "<lon>", "lat"},
        {{std::string("Tom & Jerry </name><x>"), std::string(""), std::string("1\x01")}});
+  const Place place = ReadPlace(source, 0, 1);
   const std::string placemark =
-      BuildPlacemark(source, BuildDescriptionTable(source, 1, 100, 100), true, "a.png?x=1&y=<2>");
+      BuildPlacemark(place, BuildDescriptionTable(place, 100, 100), true, "a.png?x=1&y=<2>");
   EXPECT_THAT(placemark, ::testing::HasSubstr("<td width=\"100\">A&amp;B</td>"));
   EXPECT_THAT(placemark, ::testing::HasSubstr("<name>Tom &amp; Jerry &lt;/name&gt;&lt;x&gt;</name>"));
   EXPECT_THAT(placemark, ::testing::HasSubstr("<href>a.png?x=1&amp;y=&lt;2&gt;</href>"));
@@ -139,8 +142,9 @@ TEST(KmlBuilder, TypedCoordinatesGoInAsDecimalDegrees) {
   Fill(
       source, {"名称", "经度", "纬度"},
       {{std::string("天安门"), std::string(" 116°23'51\"E "), std::string("北纬39度54分31.32秒")}});
+  const Place place = ReadPlace(source, 0, 3);
   const std::string placemark =
-      BuildPlacemark(source, BuildDescriptionTable(source, 3, 100, 100), false, {});
+      BuildPlacemark(place, BuildDescriptionTable(place, 100, 100), false, {});
   // The table keeps the text as typed.
   EXPECT_THAT(placemark, ::testing::HasSubstr("<td width=\"100\"> 116°23'51\"E </td>"));
   EXPECT_THAT(placemark, ::testing::HasSubstr("<td width=\"100\">北纬39度54分31.32秒</td>"));
@@ -153,7 +157,8 @@ TEST(KmlBuilder, TypedCoordinatesGoInAsDecimalDegrees) {
 TEST(KmlBuilder, EmptyIconAddressGivesEmptyHref) {
   MemoryRecordSource source;
   Fill(source, {"a", "b", "c"}, {{std::string("n"), 1.0, 2.0}});
-  EXPECT_THAT(BuildPlacemark(source, "", true, ""), ::testing::HasSubstr("<href></href>"));
+  EXPECT_THAT(BuildPlacemark(ReadPlace(source, 0, 0), "", true, ""),
+              ::testing::HasSubstr("<href></href>"));
 }
 
 TEST(KmlBuilder, DocumentWithoutPlacemarksIsTheBareWrapper) {

@@ -66,20 +66,6 @@ TEST(MemoryRecordSource, CursorStopsOnTheLastRecord) {
   EXPECT_EQ(source.FieldText(0), "1");
 }
 
-TEST(MemoryRecordSource, CoordinateTextAlwaysUsesPoint) {
-  MemoryRecordSource source;
-  LocaleFormats comma;
-  comma.decimalSeparator = ",";
-  source.SetLocaleFormats(comma);
-  Fill(source, {"a", "b", "c", "d"}, {{116.3975, Currency{399750}, std::string("39,9"), Value{}}});
-  EXPECT_EQ(source.FieldText(0), "116,3975");
-  EXPECT_EQ(source.FieldCoordinateText(0), "116.3975");
-  EXPECT_EQ(source.FieldText(1), "39,975");
-  EXPECT_EQ(source.FieldCoordinateText(1), "39.975");
-  EXPECT_EQ(source.FieldCoordinateText(2), "39,9");  // text goes in as typed
-  EXPECT_EQ(source.FieldCoordinateText(3), "");
-}
-
 TEST(MemoryRecordSource, EditsArePostedByMovingAndDroppedByOpening) {
   MemoryRecordSource source;
   Fill(source, {"a", "b"}, {{std::string("x"), 1.0}, {std::string("y"), 2.0}});

@@ -26,8 +26,9 @@ std::string StandardDocument(MemoryRecordSource& source, bool customIcon, std::s
       "places.xls", "Sheet1", customIcon ? std::optional<std::string_view>(href) : std::nullopt);
   source.MoveFirst();
   for (int i = 0; i < source.RecordCount(); ++i) {
+    const Place place = ReadPlace(source, i, 3);
     document += BuildStandardPlacemark(
-        source, BuildDescriptionTable(source, 3, 100, 100, TextEscaping::Html), customIcon);
+        place, BuildDescriptionTable(place, 100, 100, TextEscaping::Html), customIcon);
     source.MoveNext();
   }
   return document += StandardDocumentClosing();
@@ -84,8 +85,9 @@ TEST(StandardKml, HostileTextStaysTextInsideTheSection) {
   MemoryRecordSource source;
   Fill(source, {"<b>\"字段\"</b>", "经度", "纬度"},
        {{std::string("<script>alert('x')</script> ]]> &amp;\r\n"), 1.0, 2.0}});
-  const std::string placemark = BuildStandardPlacemark(
-      source, BuildDescriptionTable(source, 1, 100, 100, TextEscaping::Html), false);
+  const Place place = ReadPlace(source, 0, 1);
+  const std::string placemark =
+      BuildStandardPlacemark(place, BuildDescriptionTable(place, 100, 100, TextEscaping::Html), false);
   EXPECT_THAT(placemark, HasSubstr("<td width=\"100\">&lt;b&gt;&quot;字段&quot;&lt;/b&gt;</td>"));
   EXPECT_THAT(placemark,
               HasSubstr("<td width=\"100\">&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; ]]&gt; "

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "source/Table.h"
-#include "source/workbook/Platform.h"
+#include "source/Platform.h"
 
 namespace merrowin {
 namespace {

@@ -306,6 +306,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(dialogs_->MessageTexts(), QStringList({message}));
   }
 
+  void convertReadsTheFieldWidthFirst() {
+    form_->FieldWidth->setText(QStringLiteral("x"));
+    form_->ContentWidth->setText(QStringLiteral("y"));
+    form_->Button1->click();
+    QCOMPARE(dialogs_->MessageTexts(), QStringList({"'x' is not a valid integer value."}));
+  }
+
   void informationDialogShape() {
     form_->Button1->click();
     QCOMPARE(dialogs_->Messages().size(), size_t{1});

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "conversion/Place.h"
 #include "source/Failure.h"
 #include "source/MemoryRecordSource.h"
 #include "ui/RecordTableModel.h"
@@ -111,7 +112,7 @@ class RecordTableModelTest : public QObject {
     RecordTableModel model(source);
     QVERIFY(model.setData(model.index(0, 1), typed));
     QCOMPARE(source.Editing(), typed != QStringLiteral("116,5"));
-    QCOMPARE(QString::fromStdString(source.FieldCoordinateText(1)), coordinate);
+    QCOMPARE(QString::fromStdString(merrowin::CoordinateFieldText(source, 1)), coordinate);
   }
 
   void coordinateProblemsShowInTheirCells() {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "source/workbook/ByteReader.h"
+#include "source/xls/ByteReader.h"
 
 namespace merrowin::detail {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "source/Failure.h"
 #include "source/MemoryRecordSource.h"
-#include "source/workbook/WorkbookReader.h"
+#include "source/xls/XlsReader.h"
 #include "../core/RecordedProgress.h"
 
 namespace merrowin {

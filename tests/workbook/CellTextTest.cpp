@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "source/spreadsheet/CellText.h"
+#include "source/CellText.h"
 
 namespace merrowin::detail {
 namespace {

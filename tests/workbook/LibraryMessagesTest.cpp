@@ -1,7 +1,7 @@
 #include <glib.h>
 #include <gtest/gtest.h>
 
-#include "source/workbook/Platform.h"
+#include "source/Platform.h"
 
 namespace merrowin {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "source/workbook/NumberFormat.h"
+#include "source/NumberFormat.h"
 
 namespace merrowin::detail {
 namespace {
@@ -27,6 +27,34 @@ TEST(NumberFormat, BuiltInIds) {
       SCOPED_TRACE(id);
       EXPECT_EQ(BuiltInFormatKind(static_cast<std::uint16_t>(id)), row.kind);
     }
+  }
+}
+
+// The one lookup both the .xls and the .xlsx reader use for a cell format's number format.
+TEST(NumberFormat, FormatIds) {
+  const DeclaredFormats declared = {{14, NumberKind::Number},
+                                    {58, NumberKind::Currency},
+                                    {59, NumberKind::DateTime},
+                                    {164, NumberKind::Currency},
+                                    {0xFFFFFFFF, NumberKind::DateTime}};
+  struct Row {
+    const char* name;
+    std::uint32_t id;
+    NumberKind kind;
+  };
+  const Row rows[] = {
+      {"built-in, declared otherwise", 14, NumberKind::DateTime},
+      {"last built-in, declared otherwise", 58, NumberKind::DateTime},
+      {"first declarable", 59, NumberKind::DateTime},
+      {"custom", 164, NumberKind::Currency},
+      {"largest id", 0xFFFFFFFF, NumberKind::DateTime},
+      {"undeclared built-in", 7, NumberKind::Currency},
+      {"undeclared custom", 165, NumberKind::Number},
+      {"undeclared beyond 16 bits", 0x10000 + 14, NumberKind::Number},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(FormatIdKind(row.id, declared), row.kind);
   }
 }
 

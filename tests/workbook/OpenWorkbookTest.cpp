@@ -10,7 +10,7 @@
 #include "source/Failure.h"
 #include "source/MemoryRecordSource.h"
 #include "source/Workbook.h"
-#include "source/workbook/WorkbookReader.h"
+#include "source/WorkbookBytes.h"
 
 namespace merrowin {
 namespace {

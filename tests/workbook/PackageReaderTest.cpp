@@ -201,11 +201,12 @@ TEST(PackageReader, SameSheetSameKmlInEveryFormat) {
     MemoryRecordSource source("mainCore");
     OpenWorkbook(source, Fixture(file));
     EXPECT_EQ(source.SheetName(), "Sheet1");  // as each program spelled it
-    ConversionSettings settings;
-    settings.workbookPath = Fixture(file);
-    settings.outputPath = temp / (std::string(file) + ".kml");
-    EXPECT_EQ(RunConversion(settings, source).status, ConversionOutcome::Status::Converted);
-    documents.push_back(testing::ReadFileBytes(settings.outputPath));
+    ConversionOptions options;
+    options.fieldCount = 0;
+    options.workbookPath = Fixture(file);
+    options.outputPath = temp / (std::string(file) + ".kml");
+    EXPECT_EQ(RunConversion(options, source).status, ConversionOutcome::Status::Converted);
+    documents.push_back(testing::ReadFileBytes(options.outputPath));
   }
   ASSERT_GT(documents[0].size(), 1000u);
   EXPECT_EQ(documents[1], documents[0]);

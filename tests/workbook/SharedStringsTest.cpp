@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "source/workbook/BiffStream.h"
-#include "source/workbook/Globals.h"
+#include "source/xls/BiffStream.h"
+#include "source/xls/Globals.h"
 
 namespace merrowin::detail {
 namespace {

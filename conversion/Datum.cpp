@@ -1,0 +1,273 @@
+#include "conversion/Datum.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace merrowin {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+// The Krasovsky 1940 ellipsoid the published GCJ-02 formula measures its offset on.
+constexpr double kSemiMajorAxis = 6378245.0;
+constexpr double kEccentricitySquared = 0.00669342162296594323;
+constexpr double kTwoThirds = 2.0 / 3.0;
+constexpr double kBaiduPi = kPi * 3000.0 / 180.0;
+constexpr double kMeanEarthRadius = 6371008.8;
+
+// An image this close to the target is a tenth of a millimetre away.
+constexpr double kTolerance = 1e-9;
+// Every step gains two digits or more (about four steps in all over China); the cap only
+// bounds the work should that ever fail.
+constexpr int kMostSteps = 30;
+
+// A sine and cosine of one angle.
+struct SinCos {
+  double sin = 0;
+  double cos = 1;
+};
+
+// 35 degrees, the latitude the formula's offsets are relative to.
+constexpr SinCos kSinCos35Degrees{0.573576436351046, 0.8191520442889918};
+
+SinCos Twice(SinCos a) { return {2.0 * a.sin * a.cos, (a.cos - a.sin) * (a.cos + a.sin)}; }
+
+SinCos Thrice(SinCos a) {
+  return {a.sin * (3.0 - 4.0 * a.sin * a.sin), a.cos * (4.0 * a.cos * a.cos - 3.0)};
+}
+
+SinCos Sum(SinCos a, SinCos b) {
+  return {a.sin * b.cos + a.cos * b.sin, a.cos * b.cos - a.sin * b.sin};
+}
+
+// The offsets' sines are all of whole multiples of pi x / 60 and pi y / 180 (the latitude is
+// pi y / 180 plus 35 degrees), so two sines and cosines give them all: a conversion's cost is
+// nearly all sines. The multiples amplify the last bit's error at most 360-fold, which leaves
+// the offsets exact to 1e-17 degrees.
+struct BaseAngles {
+  double x = 0;  // pi x / 60
+  double y = 0;  // pi y / 180
+};
+
+BaseAngles BaseAnglesAt(LonLat point) {
+  return {(point.longitude - 105.0) * kPi / 60.0, (point.latitude - 35.0) * kPi / 180.0};
+}
+
+struct BaseSines {
+  SinCos x;
+  SinCos y;
+};
+
+BaseSines BaseSinesOf(BaseAngles angles) {
+  return {{std::sin(angles.x), std::cos(angles.x)}, {std::sin(angles.y), std::cos(angles.y)}};
+}
+
+// The published GCJ-02 formula without its region test (smooth, so the inversion can follow it
+// right up to the rectangle's border), given the sines of BaseAnglesAt(wgs84). Its offsets are
+// in metres-like units, of the point relative to 105 E, 35 N.
+LonLat ShiftToGcj02(LonLat wgs84, BaseSines base) {
+  const double x = wgs84.longitude - 105.0;
+  const double y = wgs84.latitude - 35.0;
+  const SinCos thirtiethPiX = Twice(base.x);
+  const SinCos twelfthPiX = Sum(Twice(thirtiethPiX), base.x);
+  const SinCos thirdPiX = Twice(Twice(twelfthPiX));
+  const SinCos piX = Thrice(thirdPiX);
+  const SinCos twoPiX = Twice(piX);
+  const double sinSixPiX = Thrice(twoPiX).sin;
+  const SinCos sixtiethPiY = Thrice(base.y);
+  const SinCos thirtiethPiY = Twice(sixtiethPiY);
+  const SinCos twelfthPiY = Sum(Twice(thirtiethPiY), sixtiethPiY);
+  const SinCos thirdPiY = Twice(Twice(twelfthPiY));
+  const double sinPiY = Thrice(thirdPiY).sin;
+  const double waves = (20.0 * sinSixPiX + 20.0 * twoPiX.sin) * kTwoThirds;
+  const double rootX = std::sqrt(std::abs(x));
+
+  double latitudeOffset = -100.0 + 2.0 * x + 3.0 * y + 0.2 * y * y + 0.1 * x * y + 0.2 * rootX;
+  latitudeOffset += waves;
+  latitudeOffset += (20.0 * sinPiY + 40.0 * thirdPiY.sin) * kTwoThirds;
+  latitudeOffset += (160.0 * twelfthPiY.sin + 320.0 * thirtiethPiY.sin) * kTwoThirds;
+
+  double longitudeOffset = 300.0 + x + 2.0 * y + 0.1 * x * x + 0.1 * x * y + 0.1 * rootX;
+  longitudeOffset += waves;
+  longitudeOffset += (20.0 * piX.sin + 40.0 * thirdPiX.sin) * kTwoThirds;
+  longitudeOffset += (150.0 * twelfthPiX.sin + 300.0 * thirtiethPiX.sin) * kTwoThirds;
+
+  // Units to degrees by the ellipsoid's radii of curvature: the meridian's,
+  // a (1 - ee) / w^1.5, and the parallel's, a cos(latitude) / w^0.5.
+  const SinCos latitude = Sum(base.y, kSinCos35Degrees);
+  const double w = 1.0 - kEccentricitySquared * latitude.sin * latitude.sin;
+  const double sqrtW = std::sqrt(w);
+  const double degreesPerUnit = 180.0 / (kSemiMajorAxis * kPi);
+  return {wgs84.longitude + longitudeOffset * degreesPerUnit * sqrtW / latitude.cos,
+          wgs84.latitude +
+              latitudeOffset * degreesPerUnit * w * sqrtW * (1.0 / (1.0 - kEccentricitySquared))};
+}
+
+LonLat ShiftToGcj02(LonLat wgs84) { return ShiftToGcj02(wgs84, BaseSinesOf(BaseAnglesAt(wgs84))); }
+
+// A forward formula's image of a point, and how the image moves with the point there (the
+// identity unless the formula says better).
+struct Image {
+  LonLat point;
+  double longitudeByLongitude = 1;
+  double longitudeByLatitude = 0;
+  double latitudeByLongitude = 0;
+  double latitudeByLatitude = 1;
+};
+
+// `base` turned by the small angle `d`, by series exact to the last bit for |d| < 0.02.
+SinCos Turned(SinCos base, double d) {
+  const double d2 = d * d;
+  const double sinD =
+      d * (1.0 - d2 * (1.0 / 6) * (1.0 - d2 * (1.0 / 20) * (1.0 - d2 * (1.0 / 42))));
+  const double cosD = 1.0 - d2 * 0.5 * (1.0 - d2 * (1.0 / 12) * (1.0 - d2 * (1.0 / 30)));
+  return Sum(base, {sinD, cosD});
+}
+
+// The shift at points near one first point, from the sines there turned by the small change
+// of angle, so that the inversion's later steps take no sines of their own. Over the offset's
+// size the base angles change by less than 0.001 rad.
+class NearbyShiftToGcj02 {
+ public:
+  explicit NearbyShiftToGcj02(LonLat first)
+      : angles_(BaseAnglesAt(first)), sines_(BaseSinesOf(angles_)) {}
+
+  Image operator()(LonLat wgs84) const {
+    const BaseAngles angles = BaseAnglesAt(wgs84);
+    return {ShiftToGcj02(
+        wgs84, {Turned(sines_.x, angles.x - angles_.x), Turned(sines_.y, angles.y - angles_.y)})};
+  }
+
+ private:
+  BaseAngles angles_;
+  BaseSines sines_;
+};
+
+// The point p with forward(p) == target within kTolerance, by Newton's step p -= J^-1 (forward(p)
+// - target); with J the identity that is the fixed-point step, enough where the offset barely
+// changes over its own size. Keeps the best point seen, should the cap be reached.
+template <typename Forward>
+LonLat Invert(const Forward& forward, LonLat target) {
+  LonLat point = target;
+  LonLat best = target;
+  double bestMiss = std::numeric_limits<double>::infinity();
+  for (int step = 0; step < kMostSteps; ++step) {
+    const Image image = forward(point);
+    const double longitudeMiss = image.point.longitude - target.longitude;
+    const double latitudeMiss = image.point.latitude - target.latitude;
+    const double miss = std::max(std::abs(longitudeMiss), std::abs(latitudeMiss));
+    if (miss < bestMiss) {
+      best = point;
+      bestMiss = miss;
+    }
+    if (miss <= kTolerance) break;
+    const double determinant = image.longitudeByLongitude * image.latitudeByLatitude -
+                               image.longitudeByLatitude * image.latitudeByLongitude;
+    point.longitude -=
+        (image.latitudeByLatitude * longitudeMiss - image.longitudeByLatitude * latitudeMiss) /
+        determinant;
+    point.latitude -=
+        (image.longitudeByLongitude * latitudeMiss - image.latitudeByLongitude * longitudeMiss) /
+        determinant;
+  }
+  return best;
+}
+
+LonLat InvertShiftToGcj02(LonLat gcj02) { return Invert(NearbyShiftToGcj02(gcj02), gcj02); }
+
+double Radians(double degrees) { return degrees / 180.0 * kPi; }
+
+// The published GCJ-02 -> BD-09 formula, and its slopes for Newton's step: the turn changes
+// fast with the longitude (x_pi is 52 per degree) and moves the image along the circle,
+// which the fixed-point step alone would follow a digit per step.
+Image ShiftToBd09(LonLat gcj02) {
+  const double x = gcj02.longitude;
+  const double y = gcj02.latitude;
+  // The published form adds 0.00002 sin(y x_pi) to hypot(x, y) and `turn` to atan2(y, x): the
+  // same as scaling and turning the point itself, without the atan2, and the turn is small
+  // enough for two terms of its sine and cosine.
+  const double radius = std::sqrt(x * x + y * y);
+  const double inverseRadius = radius == 0.0 ? 0.0 : 1.0 / radius;
+  const double scale = 1.0 + 0.00002 * std::sin(y * kBaiduPi) * inverseRadius;
+  const double turn = 0.000003 * std::cos(x * kBaiduPi);
+  const double cosTurn = 1.0 - turn * turn / 2.0;
+  const double sinTurn = turn * (1.0 - turn * turn / 6.0);
+  // The slopes leave out terms of the turn's and the stretch's own size (1e-6): Newton's step
+  // still gains more than five digits each time.
+  const double turnByLongitude = -0.000003 * kBaiduPi * std::sin(x * kBaiduPi);
+  const double scaleByLatitude = 0.00002 * kBaiduPi * std::cos(y * kBaiduPi) * inverseRadius;
+  return {
+      {scale * (x * cosTurn - y * sinTurn) + 0.0065, scale * (x * sinTurn + y * cosTurn) + 0.006},
+      1.0 - y * turnByLongitude,
+      x * scaleByLatitude,
+      x * turnByLongitude,
+      1.0 + y * scaleByLatitude};
+}
+
+}  // namespace
+
+std::optional<Datum> DatumNamed(std::string_view name) {
+  if (name == "wgs84") return Datum::Wgs84;
+  if (name == "gcj02") return Datum::Gcj02;
+  if (name == "bd09") return Datum::Bd09;
+  return std::nullopt;
+}
+
+bool InChinaRegion(LonLat point) {
+  return point.longitude >= 72.004 && point.longitude <= 137.8347 && point.latitude >= 0.8293 &&
+         point.latitude <= 55.8271;
+}
+
+LonLat Wgs84ToGcj02(LonLat wgs84) { return InChinaRegion(wgs84) ? ShiftToGcj02(wgs84) : wgs84; }
+
+LonLat Gcj02ToBd09(LonLat gcj02) { return ShiftToBd09(gcj02).point; }
+
+// Not the closed-form inverse many programs use: it takes the terms at the BD-09 point instead
+// of the GCJ-02 one and misses by up to 0.2 m.
+LonLat Bd09ToGcj02(LonLat bd09) { return Invert(ShiftToBd09, bd09); }
+
+LonLat Gcj02ToWgs84(LonLat gcj02) {
+  return InChinaRegion(gcj02) ? InvertShiftToGcj02(gcj02) : gcj02;
+}
+
+LonLat ToWgs84(Datum datum, double longitude, double latitude) {
+  const LonLat point{longitude, latitude};
+  if (!InChinaRegion(point)) return point;
+  switch (datum) {
+    case Datum::Wgs84:
+      return point;
+    case Datum::Gcj02:
+      return InvertShiftToGcj02(point);
+    case Datum::Bd09:
+      // The region test belongs to the sheet's point, not to the GCJ-02 one between.
+      return InvertShiftToGcj02(Bd09ToGcj02(point));
+  }
+  return point;
+}
+
+LonLat FromWgs84(Datum datum, double longitude, double latitude) {
+  const LonLat point{longitude, latitude};
+  if (!InChinaRegion(point)) return point;
+  switch (datum) {
+    case Datum::Wgs84:
+      return point;
+    case Datum::Gcj02:
+      return ShiftToGcj02(point);
+    case Datum::Bd09:
+      return Gcj02ToBd09(ShiftToGcj02(point));
+  }
+  return point;
+}
+
+double DistanceMetres(LonLat from, LonLat to) {
+  // Haversine: well-conditioned for the few metres a datum moves a point.
+  const double latitudeHalf = std::sin(Radians(to.latitude - from.latitude) / 2.0);
+  const double longitudeHalf = std::sin(Radians(to.longitude - from.longitude) / 2.0);
+  const double h = latitudeHalf * latitudeHalf + std::cos(Radians(from.latitude)) *
+                                                     std::cos(Radians(to.latitude)) *
+                                                     longitudeHalf * longitudeHalf;
+  return 2.0 * kMeanEarthRadius * std::asin(std::sqrt(std::min(1.0, h)));
+}
+
+}  // namespace merrowin

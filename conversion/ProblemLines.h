@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "conversion/CoordinateCheck.h"
+
+namespace merrowin {
+
+// A cell text or name as it stands in one line of a problem report: control characters show
+// as blanks, so a line break or tab in a cell cannot break the line.
+std::string OneLineText(const std::string& text);
+
+// The record's problems each in the face's `wording`, joined by `separator`.
+std::string JoinedProblems(const RecordProblem& record,
+                           std::string (*wording)(const CoordinateProblem&),
+                           std::string_view separator);
+
+}  // namespace merrowin

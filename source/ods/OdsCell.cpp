@@ -1,0 +1,149 @@
+#include "source/ods/OdsCell.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "source/CellText.h"
+#include "source/NumberFormat.h"
+
+namespace merrowin::detail {
+namespace {
+
+using Node = XmlReader::Node;
+
+// text:s stands for one or more spaces; a hostile count is held to this many.
+constexpr std::uint32_t kMostSpaces = 65'536;
+
+// The attributes of a cell that say what it holds.
+struct CellAttributes {
+  std::string type;  // office:value-type
+  std::string value, date, time, boolean, text, formula, style;
+  bool error = false;    // LibreOffice marks an error result with calcext:value-type
+  bool hasText = false;  // office:string-value is given
+};
+
+CellAttributes ReadAttributes(XmlReader& xml) {
+  CellAttributes cell;
+  xml.ForEachAttribute([&] {
+    const std::string_view name = xml.LocalName();
+    if (name == "value-type") {
+      if (xml.Namespace().find("calcext") != std::string_view::npos) {
+        cell.error = xml.Value() == "error";
+      } else {
+        cell.type = xml.Value();
+      }
+    } else if (name == "value") {
+      cell.value = xml.Value();
+    } else if (name == "date-value") {
+      cell.date = xml.Value();
+    } else if (name == "time-value") {
+      cell.time = xml.Value();
+    } else if (name == "boolean-value") {
+      cell.boolean = xml.Value();
+    } else if (name == "string-value") {
+      cell.text = xml.Value();
+      cell.hasText = true;
+    } else if (name == "formula") {
+      cell.formula = xml.Value();
+    } else if (name == "style-name") {
+      cell.style = xml.Value();
+    }
+  });
+  return cell;
+}
+
+std::uint32_t SpaceCount(XmlReader& xml) {
+  std::uint32_t count = 1;
+  if (const std::optional<std::string> text = xml.Attribute("c")) {
+    std::from_chars(text->data(), text->data() + text->size(), count);
+  }
+  return std::min(count, kMostSpaces);
+}
+
+// The cell's paragraphs joined by line feeds; annotations are not part of the text.
+std::string ReadParagraphs(XmlReader& xml) {
+  const int cellDepth = xml.Depth();
+  std::string text;
+  bool firstParagraph = true;
+  while (xml.Next()) {
+    const Node kind = xml.Kind();
+    if (kind == Node::End && xml.Depth() == cellDepth) break;
+    if (kind == Node::Text) {
+      if (xml.Depth() > cellDepth + 1) text += xml.Value();  // inside a paragraph
+      continue;
+    }
+    if (kind != Node::Start) continue;
+    const std::string_view element = xml.LocalName();
+    if (xml.Depth() == cellDepth + 1) {
+      if (element == "p" || element == "h") {
+        if (!firstParagraph) text += '\n';
+        firstParagraph = false;
+      } else {
+        xml.Skip();  // annotations, drawings and the like
+      }
+    } else if (element == "s") {
+      text.append(SpaceCount(xml), ' ');
+    } else if (element == "tab") {
+      text += '\t';
+    } else if (element == "line-break") {
+      text += '\n';
+    } else if (element == "annotation" || element == "note") {
+      xml.Skip();
+    }
+  }
+  return text;
+}
+
+bool IsFormula(std::string_view formula, std::string_view function) {
+  if (formula.substr(0, 3) == "of:") formula.remove_prefix(3);
+  return formula == function;
+}
+
+Value NumberOf(const std::string& text, NumberKind kind) {
+  const std::optional<double> number = ParseNumber(text);
+  if (!number) return std::monostate{};
+  return NumberValue(*number, kind, 0);
+}
+
+Value ValueOf(const CellAttributes& cell, std::string paragraphs, const OdsStyles& styles) {
+  if (cell.error) return paragraphs;
+  if (cell.type == "float") {
+    // LibreOffice keeps TRUE() and FALSE() as numbers with a boolean format.
+    if (IsFormula(cell.formula, "=TRUE()")) return true;
+    if (IsFormula(cell.formula, "=FALSE()")) return false;
+    return NumberOf(cell.value, styles.KindOf(cell.style));
+  }
+  if (cell.type == "percentage") return NumberOf(cell.value, NumberKind::Number);
+  if (cell.type == "currency") return NumberOf(cell.value, NumberKind::Currency);
+  if (cell.type == "date") {
+    const std::optional<double> days = ParseIsoDateTime(cell.date);
+    return days ? NumberValue(*days, NumberKind::DateTime, 0) : Value(std::move(paragraphs));
+  }
+  if (cell.type == "time") {
+    const std::optional<double> days = ParseIsoDuration(cell.time);
+    return days ? NumberValue(*days, NumberKind::DateTime, 0) : Value(std::move(paragraphs));
+  }
+  if (cell.type == "boolean") return cell.boolean == "true" || cell.boolean == "1";
+  if (cell.type == "string" && cell.hasText) return cell.text;
+  // A string, or a cell without a type that still shows text: the text is what it holds.
+  return paragraphs;
+}
+
+}  // namespace
+
+Value ReadOdsCell(XmlReader& xml, bool keep, const OdsStyles& styles,
+                  std::string_view columnStyle) {
+  CellAttributes cell = ReadAttributes(xml);
+  if (cell.style.empty()) cell.style = columnStyle;
+  std::string paragraphs;
+  if (!xml.IsEmptyElement()) paragraphs = ReadParagraphs(xml);
+  if (!keep) return std::monostate{};
+  Value value = ValueOf(cell, std::move(paragraphs), styles);
+  if (const auto* text = std::get_if<std::string>(&value); text != nullptr && text->empty()) {
+    return std::monostate{};
+  }
+  return value;
+}
+
+}  // namespace merrowin::detail

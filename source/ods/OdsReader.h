@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "source/Progress.h"
+#include "source/SheetSearch.h"
+#include "source/package/ZipPackage.h"
+
+namespace merrowin::detail {
+
+// Whether the package says it is an OpenDocument spreadsheet (by its mimetype member).
+bool IsOdsPackage(const ZipPackage& package);
+
+// Whether the package's manifest says its parts are encrypted.
+bool IsEncryptedOds(const ZipPackage& package);
+
+// Reads the table named sheet1 of an OpenDocument spreadsheet. `progress`, when given, hears
+// how many bytes of the content part are read. Throws Damaged.
+SheetSearch ReadOds(const ZipPackage& package, Progress* progress = nullptr);
+
+// The names of the spreadsheet's tables, in document order. Throws Damaged.
+std::vector<std::string> ListOdsWorksheets(const ZipPackage& package);
+
+}  // namespace merrowin::detail

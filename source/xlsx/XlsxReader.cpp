@@ -1,0 +1,282 @@
+#include "source/xlsx/XlsxReader.h"
+
+#include <cctype>
+#include <charconv>
+
+#include "source/CellText.h"
+#include "source/Damaged.h"
+#include "source/package/XmlReader.h"
+#include "source/xlsx/XlsxWorkbook.h"
+
+namespace merrowin::detail {
+namespace {
+
+using Node = XmlReader::Node;
+
+// A cell's XML takes some 20 bytes at least; a guess for the room its table needs.
+constexpr std::uint64_t kBytesPerCell = 32;
+constexpr std::size_t kMostReservedCells = std::size_t{1} << 22;
+
+// Collects the text of a string item (<si> or <is>): the <t> elements, in plain or rich
+// runs, but not the phonetic runs (<rPh>) that give a reading of the text.
+class StringText {
+ public:
+  // Looks at one node inside the item.
+  void Read(const XmlReader& xml) {
+    switch (xml.Kind()) {
+      case Node::Start:
+        if (xml.IsEmptyElement()) break;
+        if (xml.LocalName() == "rPh" && phoneticDepth_ < 0) phoneticDepth_ = xml.Depth();
+        if (xml.LocalName() == "t" && phoneticDepth_ < 0) inText_ = true;
+        break;
+      case Node::End:
+        if (xml.LocalName() == "t") inText_ = false;
+        if (xml.LocalName() == "rPh" && xml.Depth() == phoneticDepth_) phoneticDepth_ = -1;
+        break;
+      case Node::Text:
+        if (inText_) text_ += xml.Value();
+        break;
+    }
+  }
+  // The text collected so far, with its escapes resolved, and a fresh start.
+  std::string Take() {
+    std::string text = UnescapeSpreadsheetText(text_);
+    text_.clear();
+    inText_ = false;
+    phoneticDepth_ = -1;
+    return text;
+  }
+
+ private:
+  std::string text_;
+  bool inText_ = false;
+  int phoneticDepth_ = -1;
+};
+
+std::vector<TableBuilder::TextId> ReadSharedStrings(const ZipPackage& package,
+                                                    const std::string& part, TableBuilder& table) {
+  std::vector<TableBuilder::TextId> strings;
+  if (part.empty()) return strings;
+  const std::unique_ptr<ZipMember> member = package.Member(part);
+  if (!member) return strings;
+  XmlReader xml(*member);
+  StringText text;
+  int itemDepth = -1;
+  while (xml.Next()) {
+    if (itemDepth < 0) {
+      if (xml.Kind() == Node::Start && xml.LocalName() == "si") {
+        if (xml.IsEmptyElement()) {
+          strings.push_back(table.PoolText(""));
+        } else {
+          itemDepth = xml.Depth();
+        }
+      }
+    } else if (xml.Kind() == Node::End && xml.Depth() == itemDepth) {
+      strings.push_back(table.PoolText(text.Take()));
+      itemDepth = -1;
+    } else {
+      text.Read(xml);
+    }
+  }
+  return strings;
+}
+
+// Reads the cells of one worksheet part into a table.
+class SheetReader {
+ public:
+  SheetReader(const XlsxWorkbook& workbook, std::vector<TableBuilder::TextId> strings,
+              TableBuilder& table)
+      : workbook_(workbook), strings_(std::move(strings)), table_(table) {}
+
+  // Reads the cells of `xml`; `progress` hears the bytes read at each row's start.
+  void Read(XmlReader& xml, ProgressCounter& progress);
+
+ private:
+  void StartRow(XmlReader& xml);
+  void StartCell(XmlReader& xml);
+  void EndCell(XmlReader& xml);
+  void ReadReference(XmlReader& xml, std::string_view reference);
+
+  const XlsxWorkbook& workbook_;
+  std::vector<TableBuilder::TextId> strings_;
+  TableBuilder& table_;
+  std::uint32_t row_ = 0, column_ = 0;
+  std::int64_t lastRow_ = -1, nextColumn_ = 0;
+  std::string type_, value_;
+  std::uint32_t style_ = 0;
+  bool inValue_ = false, inInline_ = false;
+  StringText inline_;
+};
+
+void SheetReader::Read(XmlReader& xml, ProgressCounter& progress) {
+  bool inData = false;
+  while (xml.Next()) {
+    const Node kind = xml.Kind();
+    if (kind == Node::Text) {
+      if (inValue_) value_ += xml.Value();
+      if (inInline_) inline_.Read(xml);
+      continue;
+    }
+    const std::string_view element = xml.LocalName();
+    if (!inData) {
+      inData = kind == Node::Start && element == "sheetData" && !xml.IsEmptyElement();
+      continue;
+    }
+    if (kind == Node::End) {
+      if (element == "sheetData") return;  // nothing after the cells is ours
+      if (element == "c") EndCell(xml);
+      if (element == "v") inValue_ = false;
+      if (element == "is") inInline_ = false;
+      if (inInline_) inline_.Read(xml);
+      continue;
+    }
+    if (inInline_) {
+      inline_.Read(xml);
+    } else if (element == "c") {
+      StartCell(xml);
+      if (xml.IsEmptyElement()) nextColumn_ = column_ + 1;
+    } else if (element == "v") {
+      inValue_ = !xml.IsEmptyElement();
+    } else if (element == "is") {
+      inInline_ = !xml.IsEmptyElement();
+    } else if (element == "row") {
+      progress.At(xml.Offset());
+      StartRow(xml);
+    }
+  }
+}
+
+void SheetReader::StartRow(XmlReader& xml) {
+  const std::optional<std::string> number = xml.Attribute("r");
+  std::int64_t row = lastRow_ + 1;
+  if (number) {
+    const auto result = std::from_chars(number->data(), number->data() + number->size(), row);
+    if (result.ec != std::errc() || row < 1) xml.Fail("has a row whose number cannot be read");
+    row -= 1;
+  }
+  if (row >= kSheetRows) xml.Fail("has a row beyond row 1,048,576");
+  lastRow_ = row;
+  nextColumn_ = 0;
+}
+
+void SheetReader::ReadReference(XmlReader& xml, std::string_view reference) {
+  std::size_t at = 0;
+  std::uint64_t column = 0, row = 0;
+  while (at < reference.size() && at < 4 &&
+         std::isalpha(static_cast<unsigned char>(reference[at]))) {
+    column = column * 26 + static_cast<unsigned>(
+                               std::toupper(static_cast<unsigned char>(reference[at])) - 'A' + 1);
+    ++at;
+  }
+  const std::size_t letters = at;
+  while (at < reference.size() && at < 16 && reference[at] >= '0' && reference[at] <= '9') {
+    row = row * 10 + static_cast<unsigned>(reference[at] - '0');
+    ++at;
+  }
+  if (letters == 0 || at == letters || at != reference.size() || row == 0) {
+    xml.Fail("has a cell reference that cannot be read");
+  }
+  if (column > kSheetColumns) xml.Fail("has a cell beyond column 16,384");
+  if (row > kSheetRows) xml.Fail("has a row beyond row 1,048,576");
+  column_ = static_cast<std::uint32_t>(column - 1);
+  row_ = static_cast<std::uint32_t>(row - 1);
+}
+
+void SheetReader::StartCell(XmlReader& xml) {
+  type_.clear();
+  value_.clear();
+  style_ = 0;
+  bool placed = false;
+  xml.ForEachAttribute([&] {
+    const std::string_view attribute = xml.LocalName();
+    if (attribute == "r") {
+      ReadReference(xml, xml.Value());
+      placed = true;
+    } else if (attribute == "t") {
+      type_ = xml.Value();
+    } else if (attribute == "s") {
+      const std::string_view style = xml.Value();
+      std::from_chars(style.data(), style.data() + style.size(), style_);
+    }
+  });
+  if (!placed) {
+    if (lastRow_ < 0) lastRow_ = 0;
+    if (nextColumn_ >= kSheetColumns) xml.Fail("has a cell beyond column 16,384");
+    row_ = static_cast<std::uint32_t>(lastRow_);
+    column_ = static_cast<std::uint32_t>(nextColumn_);
+  }
+  lastRow_ = row_;
+  inline_.Take();
+}
+
+void SheetReader::EndCell(XmlReader& xml) {
+  nextColumn_ = column_ + 1;
+  inValue_ = inInline_ = false;
+  if (type_ == "inlineStr") return table_.Set(row_, column_, inline_.Take());
+  if (type_ == "s") {
+    const std::optional<double> index = ParseNumber(value_);
+    if (!index) return;
+    if (*index < 0 || *index >= static_cast<double>(strings_.size())) {
+      xml.Fail("has a cell that refers to a missing shared string");
+    }
+    return table_.SetPooledText(row_, column_, strings_[static_cast<std::size_t>(*index)]);
+  }
+  if (type_ == "str" || type_ == "e")
+    return table_.Set(row_, column_, UnescapeSpreadsheetText(value_));
+  if (type_ == "b") {
+    const std::optional<double> flag = ParseNumber(value_);
+    if (flag) return table_.Set(row_, column_, *flag != 0);
+    if (value_ == "true" || value_ == "false") return table_.Set(row_, column_, value_ == "true");
+  } else if (type_ == "d") {
+    if (const std::optional<double> days = ParseIsoDateTime(value_)) {
+      return table_.Set(row_, column_, NumberValue(*days, NumberKind::DateTime, 0));
+    }
+  } else if (const std::optional<double> number = ParseNumber(value_)) {
+    const NumberKind kind =
+        style_ < workbook_.xfKinds.size() ? workbook_.xfKinds[style_] : NumberKind::Number;
+    return table_.Set(row_, column_, NumberValue(*number, kind, workbook_.dateOffset));
+  }
+  // A value that does not read as its type is kept as the text it is.
+  table_.Set(row_, column_, value_);
+}
+
+}  // namespace
+
+SheetSearch ReadXlsx(const ZipPackage& package, const std::string& workbookPart,
+                     Progress* progress) {
+  const XlsxWorkbook workbook = ReadXlsxWorkbook(package, workbookPart);
+  SheetSearch search;
+  for (const XlsxSheet& sheet : workbook.worksheets) search.worksheets.push_back(sheet.name);
+  for (const XlsxSheet& sheet : workbook.worksheets) {
+    if (!IsSheet1(sheet.name)) continue;
+    const std::unique_ptr<ZipMember> member =
+        sheet.part.empty() ? nullptr : package.Member(sheet.part);
+    if (!member) {
+      throw Damaged{"the part " + workbook.part + " lists the worksheet " + sheet.name +
+                        ", whose part is missing,",
+                    sheet.listedAt};
+    }
+    TableBuilder table;
+    table.Reserve(static_cast<std::size_t>(
+        std::min<std::uint64_t>(member->Size() / kBytesPerCell, kMostReservedCells)));
+    SheetReader reader(workbook, ReadSharedStrings(package, workbook.sharedStrings, table), table);
+    XmlReader xml(*member);
+    ProgressCounter counter(progress, member->Size(), kProgressBytes);
+    reader.Read(xml, counter);
+    search.table = std::move(table).Build();
+    search.table->SetSheetName(sheet.name);
+    return search;
+  }
+  return search;
+}
+
+std::vector<std::string> ListXlsxWorksheets(const ZipPackage& package,
+                                            const std::string& workbookPart) {
+  std::vector<std::string> names;
+  for (XlsxSheet& sheet : ReadXlsxWorkbook(package, workbookPart).worksheets) {
+    names.push_back(std::move(sheet.name));
+  }
+  return names;
+}
+
+}  // namespace merrowin::detail

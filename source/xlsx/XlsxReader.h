@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "source/Progress.h"
+#include "source/SheetSearch.h"
+#include "source/package/ZipPackage.h"
+
+namespace merrowin::detail {
+
+// Reads the worksheet named sheet1 of an .xlsx or .xlsm package whose workbook part is
+// `workbookPart` (see FindWorkbookPart). `progress`, when given, hears how many bytes of the
+// worksheet's part are read. Throws Damaged.
+SheetSearch ReadXlsx(const ZipPackage& package, const std::string& workbookPart,
+                     Progress* progress = nullptr);
+
+// The names of the worksheets that the workbook part `workbookPart` lists, in workbook order.
+// Throws Damaged.
+std::vector<std::string> ListXlsxWorksheets(const ZipPackage& package,
+                                            const std::string& workbookPart);
+
+}  // namespace merrowin::detail

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "conversion/CoordinateCheck.h"
+
+namespace merrowin::ui {
+
+// One problem in the window's words, "纬度 95.2 超出 -90～90"; also the grid cell's tooltip.
+std::string ProblemTextChinese(const CoordinateProblem& problem);
+
+// "第 12 行（北京）：" and the record's problems, joined by "；".
+std::string RecordProblemLineChinese(const RecordProblem& record);
+
+// The window's warning: "以下 N 条记录的坐标有问题，已按原样写入：", the first 10 lines, then
+// "……另有 N 条", one per line.
+std::string WindowProblemReport(const std::vector<RecordProblem>& records);
+
+}  // namespace merrowin::ui
