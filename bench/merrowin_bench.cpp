@@ -17,6 +17,7 @@
 #include "conversion/KmlWriter.h"
 #include "source/LargeBuffer.h"
 #include "source/LocaleFormats.h"
+#include "source/Table.h"
 #include "source/Workbook.h"
 
 namespace merrowin {
@@ -107,6 +108,13 @@ void BM_RunConversion(benchmark::State& state, KmlForm form) {
   std::filesystem::remove(OutputPath());
 }
 
+// Naming a header row as wide as a sheet allows (16,384 columns) of one repeated text, or of
+// empty cells: each copy is numbered after the one before it.
+void BM_UniqueFieldNames(benchmark::State& state, const std::string& text) {
+  const std::vector<std::string> header(16384, text);
+  for (auto _ : state) benchmark::DoNotOptimize(UniqueFieldNames(header));
+}
+
 // Writing waits for the disk (the writer flushes), so wall time is what the user sees.
 BENCHMARK(BM_OpenWorkbook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildDocument)->Unit(benchmark::kMillisecond);
@@ -120,6 +128,9 @@ BENCHMARK_CAPTURE(BM_RunConversion, standard, KmlForm::Standard)
 BENCHMARK_CAPTURE(BM_RunConversion, kmz, KmlForm::Kmz)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK_CAPTURE(BM_UniqueFieldNames, repeated_text, std::string("Name"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_UniqueFieldNames, empty, std::string())->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace merrowin

@@ -1,12 +1,16 @@
 #include "conversion/KmzIcon.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "conversion/KmlWriter.h"
 #include "source/Failure.h"
+#include "source/SystemError.h"
 
 namespace merrowin {
 namespace {
@@ -25,6 +29,12 @@ bool WebAddress(std::string_view address) {
 }
 
 }  // namespace
+
+void FailIconFile(const std::string& path, int error) {
+  // A file that is not there is not found; one that is there but will not open says why.
+  if (error == ENOENT || error == ENOTDIR) throw Failure("Cannot find icon file \"" + path + "\".");
+  throw Failure("Cannot read icon file \"" + path + "\": " + SystemErrorText(error) + ".");
+}
 
 std::string PackedFileName(std::string_view fileName) {
   std::string name;
@@ -45,9 +55,12 @@ KmzIcon ResolveKmzIcon(const std::string& iconAddress, const std::string& output
           : AbsolutePath(
                 (std::filesystem::path(AbsolutePath(outputPath)).parent_path() / address).string());
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-    throw Failure("Cannot find icon file \"" + path + "\".");
-  }
+  if (::stat(path.c_str(), &info) != 0) FailIconFile(path, errno);
+  if (!S_ISREG(info.st_mode)) FailIconFile(path, ENOENT);  // a folder or a device is no icon
+  // Opened once now, so that an unreadable icon fails before anything is written.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) FailIconFile(path, errno);
+  ::close(fd);
   std::string entryName = PackedFileName(std::filesystem::path(path).filename().string());
   return {"files/" + entryName, PackedFile{path, std::move(entryName)}};
 }

@@ -16,9 +16,14 @@ struct KmzIcon {
 
 // The icon address typed for a KMZ written to `outputPath`: a web address (scheme://…) and the
 // empty address stay as they are; anything else names a local file, absolute or beside the
-// output as the classic document expects it, which is packed as files/<name>. Fails with
-// `Cannot find icon file "<full path>".` when that file is not there.
+// output as the classic document expects it, which is packed as files/<name>. Fails as
+// FailIconFile says when that file is not there or cannot be opened.
 KmzIcon ResolveKmzIcon(const std::string& iconAddress, const std::string& outputPath);
+
+// Fails for the icon file at `path` that could not be opened with errno `error`: `Cannot find
+// icon file "<path>".` when it is not there (ENOENT, ENOTDIR), else `Cannot read icon file
+// "<path>": <the system's text>.`, such as "Permission denied".
+[[noreturn]] void FailIconFile(const std::string& path, int error);
 
 // The name a packed file gets in the zip: only ASCII letters, digits, "-", "_" and "." are kept,
 // and "icon" goes in front of what is left when that is empty or starts with ".".

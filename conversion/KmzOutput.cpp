@@ -4,10 +4,12 @@
 #include <gsf/gsf.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <utility>
 
 #include "conversion/FileBytes.h"
+#include "conversion/KmzIcon.h"
 #include "source/Failure.h"
 #include "source/Platform.h"
 
@@ -23,10 +25,6 @@ constexpr std::size_t kIconChunk = std::size_t{64} << 10;
 
 void Check(gboolean ok) {
   if (!ok) throw Failure(kStreamWriteError);
-}
-
-[[noreturn]] void FailIcon(const std::string& path) {
-  throw Failure("Cannot find icon file \"" + path + "\".");
 }
 
 }  // namespace
@@ -74,16 +72,17 @@ struct KmzOutput::Zip {
   void Pack(const PackedFile& icon) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(icon.path.c_str(), "rbe"),
                                                        &std::fclose);
-    if (!in) FailIcon(icon.path);
+    if (!in) FailIconFile(icon.path, errno);
     folder = GSF_OUTFILE(gsf_outfile_new_child(GSF_OUTFILE(root), "files", TRUE));
     if (folder == nullptr) throw Failure(kStreamWriteError);
     entry = NewEntry(GSF_OUTFILE(folder), icon.entryName.c_str());
     char buffer[kIconChunk];
     std::size_t count = 0;
+    errno = 0;
     while ((count = std::fread(buffer, 1, sizeof buffer, in.get())) > 0) {
       Check(gsf_output_write(entry, count, reinterpret_cast<const guint8*>(buffer)));
     }
-    if (std::ferror(in.get())) FailIcon(icon.path);
+    if (std::ferror(in.get())) FailIconFile(icon.path, errno != 0 ? errno : EIO);
     Check(gsf_output_close(entry));
   }
 

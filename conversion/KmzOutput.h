@@ -12,8 +12,8 @@ namespace merrowin {
 
 // Writes a KMZ to a file descriptor with libgsf's zip writer: doc.kml first, deflated while
 // its text comes, then the packed icon, then the zip's directory. Memory stays small whatever
-// the document's size. Fails with "Stream write error", or with `Cannot find icon file "%s".`
-// when the icon can no longer be read.
+// the document's size. Fails with "Stream write error", or as FailIconFile says when the icon
+// can no longer be read.
 class KmzOutput final : public EncodingStage {
  public:
   // Starts the zip; nothing is written before the first text.

@@ -5,8 +5,10 @@
 # fuzz_open_workbook takes whole files of any kind, seeded with the test fixtures and, when
 # present, the shared real-world workbooks; fuzz_read_biff_stream takes the workbook stream
 # alone, seeded with the streams of the .xls files; fuzz_read_xlsx and fuzz_read_ods take
-# whole packages, seeded with the .xlsx/.xlsm or the .ods files. New inputs collect in
-# build-fuzz/<target>-corpus; crashes are written to build-fuzz/.
+# whole packages, seeded with the .xlsx/.xlsm or the .ods files and the small whole workbooks
+# tests/fixtures/make_damaged_packages.py writes; they mutate one XML part at a time, packed
+# into a valid zip again (fuzz/PackageMutator.cpp), with the reader's words (fuzz/*.dict).
+# New inputs collect in build-fuzz/<target>-corpus; crashes are written to build-fuzz/.
 # ASAN_OPTIONS=detect_leaks=0 runs about three times faster, without the leak check.
 set -euo pipefail
 seconds=${1:?usage: fuzz/run.sh SECONDS [target]}
@@ -42,6 +44,11 @@ for target in "${targets[@]}"; do
   seed_files "$target"
   seeds=$build/$target-seeds
   mkdir -p "$seeds" "$build/$target-corpus"
+  options=()
+  case $target in
+    fuzz_read_xlsx) options=(-dict="$root/fuzz/xlsx.dict") ;;
+    fuzz_read_ods) options=(-dict="$root/fuzz/ods.dict") ;;
+  esac
   if [[ $target == fuzz_read_biff_stream ]]; then
     # The Workbook (or Book) stream of every seed file that has one (python3-xlrd reads OLE2).
     /usr/bin/python3 - "$seeds" "${files[@]}" <<'PY'
@@ -59,6 +66,12 @@ PY
   else
     cp -f "${files[@]}" "$seeds"/
   fi
+  if ((${#options[@]} > 0)); then
+    /usr/bin/python3 "$root/tests/fixtures/make_damaged_packages.py" "$build/damaged-packages" \
+      --seeds "$build/package-seeds"
+    kind=${target#fuzz_read_}
+    cp -f "$build"/package-seeds/*."$kind" "$seeds"/
+  fi
   # Packages keep their directory at the end: a seed cut to the length limit is no zip.
   max_len=65536
   [[ $target == fuzz_read_xlsx || $target == fuzz_read_ods || $target == fuzz_open_workbook ]] &&
@@ -71,5 +84,6 @@ PY
   (cd "$build" && "$root/fuzz/verdict.sh" "./fuzz/$target" -max_total_time="$share" \
     -max_len="$max_len" -fork=1 \
     -ignore_ooms=1 -ignore_timeouts=0 -ignore_crashes=0 -malloc_limit_mb=256 \
-    -rss_limit_mb=2048 -timeout=30 -print_final_stats=1 "$build/$target-corpus" "$seeds")
+    -rss_limit_mb=2048 -timeout=30 -print_final_stats=1 "${options[@]}" \
+    "$build/$target-corpus" "$seeds")
 done

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
-  libgsf-1-dev libglib2.0-dev libexpat1-dev
+  libgsf-1-dev libglib2.0-dev libexpat1-dev zlib1g-dev
   clang libclang-rt-14-dev
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   libemf2svg-dev libwmf-dev fonts-urw-base35

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "source/Failure.h"
 #include "source/LargeBuffer.h"
@@ -185,14 +186,25 @@ Table MakeTable(std::vector<std::string> fieldNames, const std::vector<Value>& c
 
 std::vector<std::string> UniqueFieldNames(const std::vector<std::string>& headerTexts) {
   std::vector<std::string> names;
-  std::set<std::string> taken;  // case-folded names given so far
+  names.reserve(headerTexts.size());
+  std::unordered_set<std::string> taken;  // case-folded names given so far
+  // For each case-folded text, the number its next copy tries first. Names are only ever
+  // taken, never freed, so every number below it is still taken: a row of one repeated text
+  // is named in time linear in its width, not in the square of it. Case folding maps
+  // character by character and leaves "_" and digits alone, so the folding of text_N is the
+  // folding of the text followed by _N.
+  std::unordered_map<std::string, int> nextNumber;
   for (const std::string& text : headerTexts) {
-    std::string name = text;
-    for (int number = 1; name.empty() || taken.contains(detail::CaseFold(name)); ++number) {
-      name = text.empty() ? "COLUMN" + std::to_string(number) : text + "_" + std::to_string(number);
+    const std::string folded = detail::CaseFold(text);
+    if (!text.empty() && taken.insert(folded).second) {
+      names.push_back(text);
+      continue;
     }
-    taken.insert(detail::CaseFold(name));
-    names.push_back(std::move(name));
+    const std::string stem = text.empty() ? "COLUMN" : text + "_";
+    const std::string foldedStem = detail::CaseFold(stem);
+    int& number = nextNumber.try_emplace(foldedStem, 1).first->second;
+    while (!taken.insert(foldedStem + std::to_string(number)).second) ++number;
+    names.push_back(stem + std::to_string(number++));
   }
   return names;
 }

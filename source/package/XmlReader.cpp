@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "source/Damaged.h"
+#include "source/package/StartTagGuard.h"
 
 namespace merrowin::detail {
 namespace {
@@ -90,6 +91,7 @@ struct XmlReader::State {
   std::optional<Damaged> failure;  // given once the nodes before it are used up
   std::string tail;                // the last 8 bytes read, for a declaration split between reads
   std::size_t offset = 0;          // bytes of the part read so far
+  StartTagGuard tags;
 
   const std::string* part = nullptr;  // the part's name
   std::vector<char> buffer = std::vector<char>(kChunkBytes);
@@ -204,6 +206,14 @@ struct XmlReader::State {
     state.Push(event);
   }
 
+  // The byte search for "<!DOCTYPE" cannot see one in UTF-16; the parser's own event for it
+  // comes whatever the part's encoding, before anything inside the declaration is parsed.
+  static void InternalSubset(void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
+    State& state = *static_cast<State*>(context);
+    state.Fail("has a document type declaration", state.Parsed());
+    xmlStopParser(state.parser);
+  }
+
   static void ParseError(void* context, xmlErrorPtr error) {
     // Warnings and recoverable errors (a relative namespace URI, say) leave the part readable.
     if (error == nullptr || error->level != XML_ERR_FATAL) return;
@@ -220,6 +230,7 @@ struct XmlReader::State {
     handlers.characters = Characters;
     handlers.ignorableWhitespace = Characters;
     handlers.cdataBlock = Characters;
+    handlers.internalSubset = InternalSubset;
     handlers.serror = ParseError;
     return handlers;
   }
@@ -255,6 +266,10 @@ void XmlReader::Feed() {
   const std::string_view bytes(buffer.data(), count);
   if (const std::optional<std::size_t> at = FindDeclaration(state.tail, bytes)) {
     state.Fail("has a document type declaration", state.offset + *at - state.tail.size());
+    return;
+  }
+  if (const std::optional<Damaged> tag = state.tags.Scan(bytes)) {
+    state.Fail(tag->what, tag->offset);
     return;
   }
   state.tail += bytes;

@@ -14,8 +14,10 @@
 namespace merrowin::detail {
 
 // Reads the nodes of one XML part in document order. A document type declaration (and with
-// it any entity declaration), a part that is not well-formed XML, or a member that cannot be
-// inflated throws Damaged naming the part, at the byte offset in the part where it was found.
+// it any entity declaration) in any encoding, a start tag with more than 1,000 attributes or of
+// more than 4 MiB, a part that is not well-formed XML, or a member that cannot be inflated or
+// fails its checksum throws Damaged naming the part or member, at the byte offset in the part
+// where it was found.
 class XmlReader {
  public:
   // What the reader stands on. Comments and processing instructions are passed over; text

@@ -1,14 +1,16 @@
-#include "source/GObjectPtr.h"
 #include "source/package/ZipPackage.h"
 
 #include <glib.h>
 #include <gsf/gsf.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <vector>
 
 #include "source/Damaged.h"
+#include "source/GObjectPtr.h"
 #include "source/Platform.h"
 
 namespace merrowin::detail {
@@ -25,10 +27,13 @@ constexpr std::size_t kLongestComment = 0xFFFF;
 // A directory of a million members takes some 100 MB; one larger is not read.
 constexpr std::uint64_t kLargestDirectory = std::uint64_t{1} << 28;
 
-// Stored and inflated size of a member, as the central directory gives them.
+// What the central directory says of a member: its stored and inflated sizes, the CRC-32 of
+// its inflated bytes and where its local header starts.
 struct Sizes {
   std::uint64_t stored = 0;
   std::uint64_t inflated = 0;
+  std::uint32_t crc = 0;
+  std::uint64_t localHeader = 0;
 };
 
 std::string AsciiLower(std::string_view text) {
@@ -55,8 +60,10 @@ std::vector<guint8> ReadAt(GsfInput* input, std::uint64_t offset, std::uint64_t 
   return bytes;
 }
 
-// Where the central directory starts and how long it is; false when no end record is found.
-bool FindDirectory(GsfInput* input, std::uint64_t& offset, std::uint64_t& length) {
+// Where the central directory starts and how long it is, and where the end record ends (the
+// zip's comment follows it); false when no end record is found.
+bool FindDirectory(GsfInput* input, std::uint64_t& offset, std::uint64_t& length,
+                   std::uint64_t& end) {
   const auto size = static_cast<std::uint64_t>(gsf_input_size(input));
   const std::uint64_t tail = std::min<std::uint64_t>(size, kEndSize + kLongestComment);
   const std::vector<guint8> bytes = ReadAt(input, size - tail, tail);
@@ -66,6 +73,7 @@ bool FindDirectory(GsfInput* input, std::uint64_t& offset, std::uint64_t& length
     length = Le(bytes, at + 12, 4);
     offset = Le(bytes, at + 16, 4);
     const std::uint64_t endOffset = size - tail + at;
+    end = endOffset + kEndSize;
     if (offset != 0xFFFFFFFF || endOffset < kLocator64Size) return true;
     // Zip64: the locator just before the end record points to the larger end record.
     const std::vector<guint8> locator = ReadAt(input, endOffset - kLocator64Size, kLocator64Size);
@@ -79,26 +87,30 @@ bool FindDirectory(GsfInput* input, std::uint64_t& offset, std::uint64_t& length
   return false;
 }
 
-// The sizes of every member by its lower-case name, from the central directory.
-std::map<std::string, Sizes> ReadDirectory(GsfInput* input) {
+// The sizes of every member by its lower-case name, from the central directory; `end` gets where
+// its end record ends, 0 when there is none.
+std::map<std::string, Sizes> ReadDirectory(GsfInput* input, std::uint64_t& end) {
   std::map<std::string, Sizes> members;
   std::uint64_t offset = 0, length = 0;
-  if (!FindDirectory(input, offset, length) || length > kLargestDirectory) return members;
+  end = 0;
+  if (!FindDirectory(input, offset, length, end) || length > kLargestDirectory) return members;
   const std::vector<guint8> bytes = ReadAt(input, offset, length);
   for (std::size_t at = 0;
        at + kEntrySize <= bytes.size() && Le(bytes, at, 4) == kEntrySignature;) {
-    Sizes sizes{Le(bytes, at + 20, 4), Le(bytes, at + 24, 4)};
+    Sizes sizes{Le(bytes, at + 20, 4), Le(bytes, at + 24, 4),
+                static_cast<std::uint32_t>(Le(bytes, at + 16, 4)), Le(bytes, at + 42, 4)};
     const std::size_t nameLength = Le(bytes, at + 28, 2), extraLength = Le(bytes, at + 30, 2),
                       commentLength = Le(bytes, at + 32, 2);
     const std::size_t name = at + kEntrySize, extra = name + nameLength;
     if (extra + extraLength > bytes.size()) break;
-    // Zip64 sizes stand in an extra field, the inflated one first, each only when needed.
+    // Zip64 sizes stand in an extra field, the inflated one first, then the stored one and the
+    // local header's offset, each only when needed.
     for (std::size_t field = extra; field + 4 <= extra + extraLength;) {
       const std::size_t id = Le(bytes, field, 2), fieldLength = Le(bytes, field + 2, 2);
       std::size_t value = field + 4;
       const std::size_t end = std::min(value + fieldLength, extra + extraLength);
       if (id == 1) {
-        for (std::uint64_t* size : {&sizes.inflated, &sizes.stored}) {
+        for (std::uint64_t* size : {&sizes.inflated, &sizes.stored, &sizes.localHeader}) {
           if (*size == 0xFFFFFFFF && value + 8 <= end) {
             *size = Le(bytes, value, 8);
             value += 8;
@@ -114,29 +126,45 @@ std::map<std::string, Sizes> ReadDirectory(GsfInput* input) {
   return members;
 }
 
+// A member read from its start; its CRC-32 is worked out as it is read and checked once its last
+// byte is, as libgsf does not check it.
 class GsfMember final : public ZipMember {
  public:
-  GsfMember(GObjectPtr<GsfInput> input, std::string name, std::uint64_t size)
-      : input_(std::move(input)), name_(std::move(name)), size_(size) {}
+  GsfMember(GObjectPtr<GsfInput> input, std::string name, std::uint64_t size, std::uint32_t crc)
+      : input_(std::move(input)), name_(std::move(name)), size_(size), expectedCrc_(crc) {}
 
   std::size_t Read(std::span<std::byte> buffer) override {
     const gsf_off_t remaining = gsf_input_remaining(input_.get());
     const std::size_t count = std::min<std::uint64_t>(buffer.size(), remaining > 0 ? remaining : 0);
-    if (count == 0) return 0;
-    if (gsf_input_read(input_.get(), count, reinterpret_cast<guint8*>(buffer.data())) == nullptr) {
-      throw Damaged{"the zip member " + name_ + " cannot be inflated", done_};
+    if (count > 0) {
+      const auto* bytes =
+          gsf_input_read(input_.get(), count, reinterpret_cast<guint8*>(buffer.data()));
+      if (bytes == nullptr) throw Damaged{"the zip member " + name_ + " cannot be inflated", done_};
+      crc_ = crc32_z(crc_, bytes, count);
+      done_ += count;
     }
-    done_ += count;
+    if (count == 0 || gsf_input_remaining(input_.get()) <= 0) CheckCrc();
     return count;
   }
   const std::string& Name() const override { return name_; }
   std::uint64_t Size() const override { return size_; }
 
  private:
+  void CheckCrc() {
+    if (checked_) return;
+    checked_ = true;
+    if (crc_ != expectedCrc_) {
+      throw Damaged{"the zip member " + name_ + " fails its checksum", done_};
+    }
+  }
+
   GObjectPtr<GsfInput> input_;
   std::string name_;
   std::uint64_t size_ = 0;
   std::size_t done_ = 0;
+  uLong crc_ = crc32_z(0, nullptr, 0);
+  std::uint32_t expectedCrc_ = 0;
+  bool checked_ = false;
 };
 
 class GsfPackage final : public ZipPackage {
@@ -166,7 +194,8 @@ class GsfPackage final : public ZipPackage {
       throw Damaged{
           "the zip member " + fullName + " inflates to more than 1,000 times its stored size", 0};
     }
-    return std::make_unique<GsfMember>(std::move(input), std::move(fullName), inflated);
+    return std::make_unique<GsfMember>(std::move(input), std::move(fullName), inflated,
+                                       sizes->second.crc);
   }
 
  private:
@@ -178,7 +207,7 @@ class GsfPackage final : public ZipPackage {
       const std::size_t slash = name.find('/');
       const std::string part(name.substr(0, slash));
       if (!GSF_IS_INFILE(current.get())) return nullptr;
-      current = Child(GSF_INFILE(current.get()), part);
+      current = Child(GSF_INFILE(current.get()), part, fullName);
       if (!current) return nullptr;
       fullName += (fullName.empty() ? "" : "/") + std::string(gsf_input_name(current.get()));
       if (slash == std::string_view::npos) {
@@ -193,16 +222,23 @@ class GsfPackage final : public ZipPackage {
     return nullptr;
   }
 
-  static GObjectPtr<GsfInput> Child(GsfInfile* folder, const std::string& name) {
+  // The child `name` of `folder`, whose path in the zip is `folderName`. libgsf lists a member
+  // whose local header it cannot read but gives no input for it: that is damage, not absence.
+  GObjectPtr<GsfInput> Child(GsfInfile* folder, const std::string& name,
+                             const std::string& folderName) const {
     if (GsfInput* exact = gsf_infile_child_by_name(folder, name.c_str())) {
       return GObjectPtr<GsfInput>(exact);
     }
     const int count = gsf_infile_num_children(folder);
     for (int i = 0; i < count; ++i) {
       const char* childName = gsf_infile_name_by_index(folder, i);
-      if (childName != nullptr && g_ascii_strcasecmp(childName, name.c_str()) == 0) {
-        return GObjectPtr<GsfInput>(gsf_infile_child_by_index(folder, i));
-      }
+      if (childName == nullptr || g_ascii_strcasecmp(childName, name.c_str()) != 0) continue;
+      if (GsfInput* child = gsf_infile_child_by_index(folder, i))
+        return GObjectPtr<GsfInput>(child);
+      const std::string memberName = (folderName.empty() ? "" : folderName + "/") + childName;
+      const auto sizes = sizes_.find(AsciiLower(memberName));
+      throw Damaged{"the zip member " + memberName + " has a bad local header",
+                    sizes != sizes_.end() ? sizes->second.localHeader : 0};
     }
     return nullptr;
   }
@@ -213,7 +249,14 @@ class GsfPackage final : public ZipPackage {
 
 std::unique_ptr<ZipPackage> OpenInput(GObjectPtr<GsfInput> input) {
   if (!input) return nullptr;
-  std::map<std::string, Sizes> sizes = ReadDirectory(input.get());
+  std::uint64_t end = 0;
+  std::map<std::string, Sizes> sizes = ReadDirectory(input.get(), end);
+  // libgsf looks for the end record only so far back and misses it behind a comment of
+  // nearly 64 KiB; it is given the zip up to the end record, without the comment.
+  if (end > 0 && end < static_cast<std::uint64_t>(gsf_input_size(input.get()))) {
+    input.reset(gsf_input_proxy_new_section(input.get(), 0, static_cast<gsf_off_t>(end)));
+    if (!input) return nullptr;
+  }
   gsf_input_seek(input.get(), 0, G_SEEK_SET);
   GError* error = nullptr;
   GObjectPtr<GsfInfile> root(gsf_infile_zip_new(input.get(), &error));
@@ -222,15 +265,26 @@ std::unique_ptr<ZipPackage> OpenInput(GObjectPtr<GsfInput> input) {
   return std::make_unique<GsfPackage>(std::move(root), std::move(sizes));
 }
 
+// libgsf's zip reader prints what it finds wrong with a local header straight to standard
+// error (g_printerr, not its log domain); the reader names that damage itself.
+void SilenceZipReader() {
+  static std::once_flag silenced;
+  std::call_once(silenced, [] {
+    InitialiseLibraries();
+    g_set_printerr_handler([](const gchar*) {});
+    g_set_print_handler([](const gchar*) {});
+  });
+}
+
 }  // namespace
 
 std::unique_ptr<ZipPackage> ZipPackage::Open(std::FILE* file, const std::string& path) {
-  InitialiseLibraries();
+  SilenceZipReader();
   return OpenInput(GObjectPtr<GsfInput>(gsf_input_stdio_new_FILE(path.c_str(), file, TRUE)));
 }
 
 std::unique_ptr<ZipPackage> ZipPackage::Open(std::span<const std::byte> bytes) {
-  InitialiseLibraries();
+  SilenceZipReader();
   return OpenInput(GObjectPtr<GsfInput>(gsf_input_memory_new(
       reinterpret_cast<const guint8*>(bytes.data()), static_cast<gsf_off_t>(bytes.size()), FALSE)));
 }

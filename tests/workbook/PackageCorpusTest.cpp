@@ -41,8 +41,9 @@ const std::map<std::string, Outcome>& Expected() {
       {"calamine__date_1904.xlsx",
        {"2x2", {{0, 0, DateTime{44198}}, {1, 0, DateTime{1472.6320601851853}}}}},
       {"calamine__date_quoted_format.xlsx", {"1x3", {{2, 0, DateTime{44197}}}}},
+      // its workbook's relationships are garbled, and fail their CRC-32 (unzip -t agrees)
       {"calamine__issue252.xlsx",
-       {" is damaged: the part xl/_rels/workbook.xml.rels is not well-formed XML at offset 83"}},
+       {" is damaged: the zip member xl/_rels/workbook.xml.rels fails its checksum at offset 697"}},
       // formatted empty cells to XFD1048576 do not stretch the table
       {"calamine__issue_174.xlsx", {"11x1", {{0, 1, "Test Contact Name"}, {0, 10, "My Company?"}}}},
       {"calamine__issues.xlsx", {"1x0", {}, {"0"}}},
