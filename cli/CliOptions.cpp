@@ -42,7 +42,9 @@ ReadRequest CliReadRequest(const CliArguments& arguments) {
   if (arguments.delimiter) {
     // A tab is hard to type into a shell command, so it may be named.
     const std::string& typed = *arguments.delimiter;
-    const char delimiter = typed == "tab" || typed == "\\t" ? '\t' : typed.empty() ? '\0' : typed[0];
+    const char delimiter = typed == "tab" || typed == "\\t" ? '\t'
+                           : typed.empty()                  ? '\0'
+                                                            : typed[0];
     if ((typed.size() != 1 && delimiter != '\t') || !IsUsableDelimiter(delimiter)) {
       throw UsageError(
           "the delimiter must be one ASCII character other than a quote or a line break, or tab");

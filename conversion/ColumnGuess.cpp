@@ -16,14 +16,14 @@ namespace {
 constexpr std::size_t kSampledRecords = 1000;
 constexpr double kLongitudeLimit = 180, kLatitudeLimit = 90;
 
-constexpr std::array<std::string_view, 6> kLongitudeHeaders = {"经度", "东经", "lon", "lng",
-                                                               "long", "longitude"};
+constexpr std::array<std::string_view, 6> kLongitudeHeaders = {"经度", "东经", "lon",
+                                                               "lng",  "long", "longitude"};
 constexpr std::array<std::string_view, 4> kLatitudeHeaders = {"纬度", "北纬", "lat", "latitude"};
 constexpr std::array<std::string_view, 3> kUnorderedPairHeaders = {"坐标", "经纬度", "coordinates"};
 constexpr std::array<std::string_view, 2> kLonLatHeaders = {"lnglat", "lonlat"};
 constexpr std::array<std::string_view, 2> kLatLonHeaders = {"latlng", "latlon"};
-constexpr std::array<std::string_view, 6> kNameWords = {"名称", "名字", "地名", "站名", "name",
-                                                        "title"};
+constexpr std::array<std::string_view, 6> kNameWords = {"名称", "名字", "地名",
+                                                        "站名", "name", "title"};
 
 // The header as the lists spell it: letter case folded, blanks and a bracketed unit at the end
 // ("经度(°)", "Lat (deg)", "纬度（度）") dropped.
@@ -89,8 +89,9 @@ CoordinateOrder OrderOf(const ColumnSample& column) {
 }
 
 bool NamesAPlace(const std::string& word) {
-  return std::any_of(kNameWords.begin(), kNameWords.end(),
-                     [&word](std::string_view name) { return word.find(name) != std::string::npos; });
+  return std::any_of(kNameWords.begin(), kNameWords.end(), [&word](std::string_view name) {
+    return word.find(name) != std::string::npos;
+  });
 }
 
 // Whether most of the column's filled cells are texts that are no coordinates.

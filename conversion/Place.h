@@ -20,10 +20,10 @@ struct PlaceColumns {
   int latitude = 2;
   // One column holding both coordinates ("116.39,39.91") in `order`; longitude and latitude
   // are then not read.
-  std::optional<int> coordinates;
+  std::optional<int> coordinates = std::nullopt;
   CoordinateOrder order = CoordinateOrder::LonLat;
   // The description's columns in this order; none: the first `fieldCount` columns.
-  std::optional<std::vector<int>> description;
+  std::optional<std::vector<int>> description = std::nullopt;
 };
 
 // One coordinate cell as read once.

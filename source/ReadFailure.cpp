@@ -86,7 +86,8 @@ void FailNoSheet1(const std::string& path, std::vector<std::string> worksheets) 
 
 void FailNoChosenSheet(const std::string& path, const SheetChoice& choice,
                        std::vector<std::string> worksheets) {
-  if (choice.kind == SheetChoice::Kind::Sheet1 || choice.kind == SheetChoice::Kind::SheetOneOrFirst) {
+  if (choice.kind == SheetChoice::Kind::Sheet1 ||
+      choice.kind == SheetChoice::Kind::SheetOneOrFirst) {
     FailNoSheet1(path, std::move(worksheets));
   }
   ReadFailure failure;

@@ -28,8 +28,8 @@ struct ReadFailure {
     UnknownEncoding,  // iconv knows no encoding named `detail`
     Undecodable,      // the bytes at `offset` are no character of the encoding `detail`
     NotText,          // it holds a NUL character
-    BeyondLimits,     // more than a sheet holds; `detail` says what ("has more than 16,384 columns")
-    Unreadable,       // reading it failed; `detail` is the system's error text
+    BeyondLimits,  // more than a sheet holds; `detail` says what ("has more than 16,384 columns")
+    Unreadable,    // reading it failed; `detail` is the system's error text
   };
   Kind kind = Kind::NotSpreadsheet;
   std::string path;  // the workbook, as it was given

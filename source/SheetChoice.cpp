@@ -26,8 +26,9 @@ std::optional<std::size_t> FindChosenSheet(const SheetChoice& choice,
   switch (choice.kind) {
     case SheetChoice::Kind::Sheet1:
     case SheetChoice::Kind::SheetOneOrFirst: {
-      const auto sheet1 = std::find_if(worksheets.begin(), worksheets.end(),
-                                       [](const std::string& name) { return detail::IsSheet1(name); });
+      const auto sheet1 =
+          std::find_if(worksheets.begin(), worksheets.end(),
+                       [](const std::string& name) { return detail::IsSheet1(name); });
       if (sheet1 != worksheets.end()) return static_cast<std::size_t>(sheet1 - worksheets.begin());
       if (choice.kind == SheetChoice::Kind::Sheet1 || worksheets.empty()) return std::nullopt;
       return 0;

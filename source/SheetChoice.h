@@ -17,7 +17,7 @@ struct SheetChoice {
     Numbered,         // the `number`th worksheet, counting from 1
   };
   Kind kind = Kind::Sheet1;
-  std::string name;
+  std::string name = {};
   std::size_t number = 0;
 
   // The worksheet the user named (or numbered) in `text`.

@@ -76,8 +76,8 @@ bool IsXlsHeader(std::span<const std::byte> header) {
   return HasOle2Signature(header) || IsOlderExcel(header);
 }
 
-Table ReadBiffStream(std::span<const std::byte> stream, const std::string& path,
-                     Progress* progress, const SheetChoice& choice) {
+Table ReadBiffStream(std::span<const std::byte> stream, const std::string& path, Progress* progress,
+                     const SheetChoice& choice) {
   try {
     const WorkbookGlobals globals = ReadWorkbookGlobals(stream, path);
     std::vector<std::string> names;

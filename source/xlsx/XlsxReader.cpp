@@ -242,8 +242,8 @@ void SheetReader::EndCell(XmlReader& xml) {
 
 }  // namespace
 
-SheetSearch ReadXlsx(const ZipPackage& package, const std::string& workbookPart,
-                     Progress* progress, const SheetChoice& choice) {
+SheetSearch ReadXlsx(const ZipPackage& package, const std::string& workbookPart, Progress* progress,
+                     const SheetChoice& choice) {
   const XlsxWorkbook workbook = ReadXlsxWorkbook(package, workbookPart);
   SheetSearch search;
   for (const XlsxSheet& sheet : workbook.worksheets) search.worksheets.push_back(sheet.name);

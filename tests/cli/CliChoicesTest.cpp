@@ -10,10 +10,10 @@
 namespace merrowin {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 using testing::CliRun;
+using ::testing::ElementsAre;
 using testing::Fixture;
+using ::testing::HasSubstr;
 using testing::Kml;
 using testing::ParseKml;
 using testing::ReadFileBytes;
@@ -78,19 +78,26 @@ TEST(CliChoices, BadChoicesExitWithStatusTwoNamingWhatThereIs) {
     std::string err;
   };
   const Row rows[] = {
-      {"sheet by name", {"--sheet", "工作表1", Fixture("places.xls"), "OUT"},
+      {"sheet by name",
+       {"--sheet", "工作表1", Fixture("places.xls"), "OUT"},
        "Sheet \"工作表1\" not found; the sheets are: 说明, sheet1.\n"},
-      {"sheet by number", {"--sheet=3", Fixture("places.xls"), "OUT"},
+      {"sheet by number",
+       {"--sheet=3", Fixture("places.xls"), "OUT"},
        "Sheet \"3\" not found; the sheets are: 说明, sheet1.\n"},
-      {"name column", {"--name-column", "名字", "REORDERED", "OUT"},
+      {"name column",
+       {"--name-column", "名字", "REORDERED", "OUT"},
        "Column \"名字\" not found; the columns are: 序号, 名称, 纬度, 经度.\n"},
-      {"column number", {"--latitude-column", "5", "REORDERED", "OUT"},
+      {"column number",
+       {"--latitude-column", "5", "REORDERED", "OUT"},
        "Column \"5\" not found; the columns are: 序号, 名称, 纬度, 经度.\n"},
-      {"combined column", {"--coordinates-column", "坐标", "REORDERED", "OUT"},
+      {"combined column",
+       {"--coordinates-column", "坐标", "REORDERED", "OUT"},
        "Column \"坐标\" not found; the columns are: 序号, 名称, 纬度, 经度.\n"},
-      {"description column", {"--columns", "名称,备注", "REORDERED", "OUT"},
+      {"description column",
+       {"--columns", "名称,备注", "REORDERED", "OUT"},
        "Column \"备注\" not found; the columns are: 序号, 名称, 纬度, 经度.\n"},
-      {"encoding", {"--encoding", "NO-SUCH", "REORDERED", "OUT"},
+      {"encoding",
+       {"--encoding", "NO-SUCH", "REORDERED", "OUT"},
        "\"REORDERED\" cannot be read: there is no text encoding named \"NO-SUCH\".\n"},
   };
   for (const Row& row : rows) {
@@ -146,9 +153,9 @@ TEST(CliChoices, WrongValuesAreWrongUsage) {
 TEST(CliChoices, ColumnsChosenByHeaderOrNumber) {
   TempDir dir;
   const std::string reordered = WriteFile(dir, "reordered.csv", kReordered);
-  const CliRun run = RunCli(dir, {"--name-column", "2", "--longitude-column", " 经度 ",
-                                  "--latitude-column", "纬度", "--columns", "经度,1", reordered,
-                                  dir / "out.kml"});
+  const CliRun run =
+      RunCli(dir, {"--name-column", "2", "--longitude-column", " 经度 ", "--latitude-column",
+                   "纬度", "--columns", "经度,1", reordered, dir / "out.kml"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");  // chosen, so nothing is guessed
   const Kml kml = ParseKml(ReadFileBytes(dir / "out.kml"));
@@ -165,9 +172,11 @@ TEST(CliChoices, OneColumnHoldingBothCoordinates) {
     std::vector<std::string> coordinates;
   };
   const Row rows[] = {
-      {"lonlat by default", {"--coordinates-column", "坐标"},
+      {"lonlat by default",
+       {"--coordinates-column", "坐标"},
        {"116.397428,39.90923,0", "121.4901,31.2397,0", "120.15,30.25,0"}},
-      {"latlon when told", {"--coordinates-column=2", "--coordinate-order", "latlon"},
+      {"latlon when told",
+       {"--coordinates-column=2", "--coordinate-order", "latlon"},
        {"39.90923,116.397428,0", "31.2397,121.4901,0", "30.25,120.15,0"}},
   };
   for (const Row& row : rows) {
@@ -205,9 +214,10 @@ TEST(CliChoices, GuessedColumnsAreSaidOnStandardError) {
 
 TEST(CliChoices, DelimitedTextReadAsTold) {
   TempDir dir;
-  const CliRun sniffed = RunCli(dir, {CsvFixture("ambiguous.csv"), "--columns", "1", dir / "a.kml"});
-  const CliRun told = RunCli(dir, {"--delimiter", ";", "--columns", "1",
-                                   CsvFixture("ambiguous.csv"), dir / "b.kml"});
+  const CliRun sniffed =
+      RunCli(dir, {CsvFixture("ambiguous.csv"), "--columns", "1", dir / "a.kml"});
+  const CliRun told = RunCli(
+      dir, {"--delimiter", ";", "--columns", "1", CsvFixture("ambiguous.csv"), dir / "b.kml"});
   ASSERT_EQ(told.status, 0) << told.err;
   EXPECT_THAT(ParseKml(ReadFileBytes(dir / "b.kml")).tableCells[0], ElementsAre("a", "1"));
   ASSERT_EQ(sniffed.status, 0) << sniffed.err;
@@ -216,7 +226,8 @@ TEST(CliChoices, DelimitedTextReadAsTold) {
   const CliRun latin = RunCli(dir, {"--encoding", "ISO-8859-1", "--delimiter=tab",
                                     CsvFixture("latin1.csv"), dir / "c.kml"});
   ASSERT_EQ(latin.status, 0) << latin.err;
-  EXPECT_THAT(ParseKml(ReadFileBytes(dir / "c.kml")).names, ElementsAre("Zürich,Schweiz", "Köln,Deutschland"));
+  EXPECT_THAT(ParseKml(ReadFileBytes(dir / "c.kml")).names,
+              ElementsAre("Zürich,Schweiz", "Köln,Deutschland"));
 }
 
 // Delimited text converts as the same workbook does: the GBK and UTF-16 files give the
@@ -230,10 +241,12 @@ TEST(CliChoices, EveryEncodingConvertsAlike) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     std::string document = ReadFileBytes(dir / "out.kml");
-    // The document and its folder are named after the file.
+    // The document is named after the file, its folder after the sheet, named after the file.
     const std::string stem = std::string(file).substr(0, std::string(file).find('.'));
-    for (std::size_t at; (at = document.find(stem + "<")) != std::string::npos;) {
-      document.replace(at, stem.size(), "FILE");
+    for (const std::string& name : {std::string(file), stem}) {
+      for (std::size_t at; (at = document.find(">" + name + "<")) != std::string::npos;) {
+        document.replace(at + 1, name.size(), "FILE");
+      }
     }
     documents.push_back(document);
   }

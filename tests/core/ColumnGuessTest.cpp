@@ -1,11 +1,10 @@
-#include "conversion/ColumnGuess.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "conversion/ColumnChoice.h"
+#include "conversion/ColumnGuess.h"
 #include "conversion/CoordinatePair.h"
 
 namespace merrowin {
@@ -19,7 +18,8 @@ std::vector<ColumnSample> Sheet(const std::vector<std::string>& headers, const R
   for (std::size_t c = 0; c < headers.size(); ++c) {
     ColumnSample& column = columns.emplace_back();
     column.header = headers[c];
-    for (const auto& record : records) column.values.push_back(c < record.size() ? record[c] : Value{});
+    for (const auto& record : records)
+      column.values.push_back(c < record.size() ? record[c] : Value{});
   }
   return columns;
 }
@@ -48,62 +48,107 @@ TEST(ColumnGuess, ReadsTheHeaderOnlyWhenTheSecondAndThirdColumnsHoldNoCoordinate
   };
   const Row rows[] = {
       // Today's choice stands.
-      {"coordinates where they always were", {"名称", "经度", "纬度"},
-       {{T("北京"), T("116.4"), T("39.9")}, {T("上海"), T("121.5"), T("31.2")}}, "today"},
-      {"swapped but coordinates: reported, not moved", {"名称", "纬度", "经度"},
-       {{T("北京"), T("39.9"), T("116.4")}}, "today"},
-      {"English as always", {"Name", "Longitude", "Latitude"},
-       {{T("Paris"), N(2.35), N(48.85)}}, "today"},
-      {"other headers beside today's columns", {"name", "x", "y", "Longitude", "Latitude"},
-       {{T("a"), N(1), N(2), N(3), N(4)}}, "today"},
+      {"coordinates where they always were",
+       {"名称", "经度", "纬度"},
+       {{T("北京"), T("116.4"), T("39.9")}, {T("上海"), T("121.5"), T("31.2")}},
+       "today"},
+      {"swapped but coordinates: reported, not moved",
+       {"名称", "纬度", "经度"},
+       {{T("北京"), T("39.9"), T("116.4")}},
+       "today"},
+      {"English as always",
+       {"Name", "Longitude", "Latitude"},
+       {{T("Paris"), N(2.35), N(48.85)}},
+       "today"},
+      {"other headers beside today's columns",
+       {"name", "x", "y", "Longitude", "Latitude"},
+       {{T("a"), N(1), N(2), N(3), N(4)}},
+       "today"},
       {"no records: nothing to judge by", {"序号", "名称", "纬度", "经度"}, {}, "today"},
-      {"mostly empty but a coordinate", {"名称", "经度", "纬度"},
-       {{T("a"), T(""), N(1)}, {T("b"), N(116.4), Value{}}}, "today"},
-      {"exactly half are coordinates", {"代码", "名称", "纬度", "经度"},
-       {{N(1), T("39.9"), N(39.9), N(116.4)}, {N(2), T("北京"), N(39.9), N(116.4)}}, "today"},
+      {"mostly empty but a coordinate",
+       {"名称", "经度", "纬度"},
+       {{T("a"), T(""), N(1)}, {T("b"), N(116.4), Value{}}},
+       "today"},
+      {"exactly half are coordinates",
+       {"代码", "名称", "纬度", "经度"},
+       {{N(1), T("39.9"), N(39.9), N(116.4)}, {N(2), T("北京"), N(39.9), N(116.4)}},
+       "today"},
       {"no coordinate header", {"名称", "说明", "备注"}, {{T("a"), T("b"), T("c")}}, "today"},
-      {"a longitude without a latitude", {"名称", "备注", "经度"},
-       {{T("a"), T("b"), N(116.4)}}, "today"},
-      {"degrees as Chinese text still read", {"站名", "东经", "北纬"},
-       {{T("北京"), T("东经116.4"), T("北纬39.9")}}, "today"},
+      {"a longitude without a latitude",
+       {"名称", "备注", "经度"},
+       {{T("a"), T("b"), N(116.4)}},
+       "today"},
+      {"degrees as Chinese text still read",
+       {"站名", "东经", "北纬"},
+       {{T("北京"), T("东经116.4"), T("北纬39.9")}},
+       "today"},
       // The header is read.
-      {"the issue's order", {"序号", "名称", "纬度", "经度"},
+      {"the issue's order",
+       {"序号", "名称", "纬度", "经度"},
        {{N(1), T("北京"), N(39.9042), N(116.4074)}, {N(2), T("上海"), N(31.2304), N(121.4737)}},
        "name 1, lon 3, lat 2"},
-      {"fewer than half are coordinates", {"代码", "名称", "纬度", "经度"},
+      {"fewer than half are coordinates",
+       {"代码", "名称", "纬度", "经度"},
        {{N(1), T("39.9"), N(39.9), N(116.4)},
         {N(2), T("北京"), N(39.9), N(116.4)},
         {N(3), T("上海"), N(31.2), N(121.5)}},
        "name 1, lon 3, lat 2"},
-      {"lat and lng", {"id", "name", "lat", "lng"}, {{N(1), T("Paris"), N(48.85), N(2.35)}},
+      {"lat and lng",
+       {"id", "name", "lat", "lng"},
+       {{N(1), T("Paris"), N(48.85), N(2.35)}},
        "name 1, lon 3, lat 2"},
-      {"letter case", {"ID", "TITLE", "LAT", "LONG"}, {{N(1), T("Paris"), N(48.85), N(2.35)}},
+      {"letter case",
+       {"ID", "TITLE", "LAT", "LONG"},
+       {{N(1), T("Paris"), N(48.85), N(2.35)}},
        "name 1, lon 3, lat 2"},
-      {"东经 and 北纬", {"站点编号", "站名", "北纬", "东经"},
-       {{T("54511"), T("北京"), T("39.8"), T("116.47")}}, "name 1, lon 3, lat 2"},
-      {"units in brackets", {"地名", "备注", "经度(°)", "纬度（度）"},
-       {{T("北京"), T("首都"), N(116.4), N(39.9)}}, "name 0, lon 2, lat 3"},
-      {"English units", {"place", "note", "Long (deg)", "Lat (deg)"},
-       {{T("Paris"), T("capital"), N(2.35), N(48.85)}}, "name 0, lon 2, lat 3"},
-      {"x and y, the name the first column of texts", {"编号", "地址", "X", "Y"},
-       {{N(1), T("北京市东城区"), N(116.4), N(39.9)}}, "name 1, lon 2, lat 3"},
-      {"a name header that contains name", {"ID", "Station Name", "Latitude", "Longitude"},
-       {{N(7), T("Central"), N(22.28), N(114.16)}}, "name 1, lon 3, lat 2"},
-      {"a pair before a combined column", {"名称", "坐标", "经度", "纬度"},
-       {{T("北京"), T("116.4,39.9"), N(116.4), N(39.9)}}, "name 0, lon 2, lat 3"},
-      {"one combined column, lonlat", {"名称", "坐标"},
-       {{T("天安门"), T("116.397428,39.90923")}}, "name 0, both 1 lonlat"},
-      {"经纬度 in latlon, as the numbers show", {"名称", "经纬度"},
+      {"东经 and 北纬",
+       {"站点编号", "站名", "北纬", "东经"},
+       {{T("54511"), T("北京"), T("39.8"), T("116.47")}},
+       "name 1, lon 3, lat 2"},
+      {"units in brackets",
+       {"地名", "备注", "经度(°)", "纬度（度）"},
+       {{T("北京"), T("首都"), N(116.4), N(39.9)}},
+       "name 0, lon 2, lat 3"},
+      {"English units",
+       {"place", "note", "Long (deg)", "Lat (deg)"},
+       {{T("Paris"), T("capital"), N(2.35), N(48.85)}},
+       "name 0, lon 2, lat 3"},
+      {"x and y, the name the first column of texts",
+       {"编号", "地址", "X", "Y"},
+       {{N(1), T("北京市东城区"), N(116.4), N(39.9)}},
+       "name 1, lon 2, lat 3"},
+      {"a name header that contains name",
+       {"ID", "Station Name", "Latitude", "Longitude"},
+       {{N(7), T("Central"), N(22.28), N(114.16)}},
+       "name 1, lon 3, lat 2"},
+      {"a pair before a combined column",
+       {"名称", "坐标", "经度", "纬度"},
+       {{T("北京"), T("116.4,39.9"), N(116.4), N(39.9)}},
+       "name 0, lon 2, lat 3"},
+      {"one combined column, lonlat",
+       {"名称", "坐标"},
+       {{T("天安门"), T("116.397428,39.90923")}},
+       "name 0, both 1 lonlat"},
+      {"经纬度 in latlon, as the numbers show",
+       {"名称", "经纬度"},
        {{T("天安门"), T("39.90923，116.397428")}, {T("外滩"), T("31.2397 121.4901")}},
        "name 0, both 1 latlon"},
-      {"latlng says its order", {"name", "latlng"}, {{T("a"), T("30,40")}},
+      {"latlng says its order",
+       {"name", "latlng"},
+       {{T("a"), T("30,40")}},
        "name 0, both 1 latlon"},
-      {"lnglat says its order", {"name", "LngLat"}, {{T("a"), T("30,100")}},
+      {"lnglat says its order",
+       {"name", "LngLat"},
+       {{T("a"), T("30,100")}},
        "name 0, both 1 lonlat"},
-      {"either order fits: lonlat", {"title", "coordinates", "note"},
-       {{T("a"), T("30,40"), T("x")}}, "name 0, both 1 lonlat"},
-      {"a combined column behind the name", {"序号", "名称", "坐标"},
-       {{N(1), T("天安门"), T("116.397428,39.90923")}}, "name 1, both 2 lonlat"},
+      {"either order fits: lonlat",
+       {"title", "coordinates", "note"},
+       {{T("a"), T("30,40"), T("x")}},
+       "name 0, both 1 lonlat"},
+      {"a combined column behind the name",
+       {"序号", "名称", "坐标"},
+       {{N(1), T("天安门"), T("116.397428,39.90923")}},
+       "name 1, both 2 lonlat"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -112,12 +157,15 @@ TEST(ColumnGuess, ReadsTheHeaderOnlyWhenTheSecondAndThirdColumnsHoldNoCoordinate
 }
 
 TEST(ColumnGuess, ExplainsItselfInOneLine) {
-  const ColumnGuess pair =
-      GuessPlaceColumns(Sheet({"序号", "名称", "纬度", "经度"}, {{N(1), T("北京"), N(39.9), N(116.4)}}));
-  EXPECT_EQ(pair.explanation, "columns guessed from the header: name 名称, longitude 经度, latitude 纬度");
+  const ColumnGuess pair = GuessPlaceColumns(
+      Sheet({"序号", "名称", "纬度", "经度"}, {{N(1), T("北京"), N(39.9), N(116.4)}}));
+  EXPECT_EQ(pair.explanation,
+            "columns guessed from the header: name 名称, longitude 经度, latitude 纬度");
   const ColumnGuess both = GuessPlaceColumns(Sheet({"名称", "latlng"}, {{T("a"), T("30,40")}}));
-  EXPECT_EQ(both.explanation, "columns guessed from the header: name 名称, coordinates latlng (latlon)");
-  EXPECT_EQ(GuessPlaceColumns(Sheet({"名称", "经度", "纬度"}, {{T("a"), N(1), N(2)}})).explanation, "");
+  EXPECT_EQ(both.explanation,
+            "columns guessed from the header: name 名称, coordinates latlng (latlon)");
+  EXPECT_EQ(GuessPlaceColumns(Sheet({"名称", "经度", "纬度"}, {{T("a"), N(1), N(2)}})).explanation,
+            "");
 }
 
 TEST(CoordinatePair, SplitsAtTheFirstSeparator) {
@@ -169,7 +217,8 @@ TEST(ColumnChoice, ResolvesWhatIsChosenAndKeepsTheRest) {
     ResolveColumn("纬度", columns);
     ADD_FAILURE() << "resolved";
   } catch (const ColumnNotFound& failure) {
-    EXPECT_STREQ(failure.what(), "Column \"纬度\" not found; the columns are: 名称, Lat (deg), 经度, 备注");
+    EXPECT_STREQ(failure.what(),
+                 "Column \"纬度\" not found; the columns are: 名称, Lat (deg), 经度, 备注");
   }
 }
 

@@ -121,8 +121,10 @@ TEST(SheetChoice, AMissingSheetNamesThoseThereAre) {
   const Row rows[] = {
       {"data_sheet.xls", SheetChoice::Named("Nope"),
        "Sheet \"Nope\" not found; the sheets are: Data, Other"},
-      {"data_sheet.xls", SheetChoice::Numbered(3), "Sheet \"3\" not found; the sheets are: Data, Other"},
-      {"kinds.xlsx", SheetChoice::Named("3"), "Sheet \"3\" not found; the sheets are: Data, SHEET1"},
+      {"data_sheet.xls", SheetChoice::Numbered(3),
+       "Sheet \"3\" not found; the sheets are: Data, Other"},
+      {"kinds.xlsx", SheetChoice::Named("3"),
+       "Sheet \"3\" not found; the sheets are: Data, SHEET1"},
       {"cells.ods", SheetChoice::Named("工作表1"),
        "Sheet \"工作表1\" not found; the sheets are: Other, sheet1"},
       {"charts_only.xls", SheetChoice::Named("Chart1"),
