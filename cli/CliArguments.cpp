@@ -1,15 +1,38 @@
 #include "cli/CliArguments.h"
 
 #include <string_view>
+#include <utility>
 
 namespace merrowin {
 
 const char* const kCliUsage =
     "Usage: merrowin-cli [OPTIONS] WORKBOOK OUTPUT\n"
-    "Converts the worksheet sheet1 of an Excel 97-2003 workbook into a KML file:\n"
-    "one placemark per row, name, longitude and latitude from the first three columns.\n"
+    "       merrowin-cli --list-sheets WORKBOOK\n"
+    "Converts a worksheet (sheet1 unless --sheet chooses another) of a workbook (.xls,\n"
+    ".xlsx, .xlsm, .ods) or a delimited text file (.csv, .tsv, .txt) into a KML file:\n"
+    "one placemark per row, name, longitude and latitude from the first three columns,\n"
+    "or from the columns the header names when those do not hold coordinates.\n"
     "\n"
     "Options (a value may also follow an equals sign, --field-width=120):\n"
+    "  --sheet SHEET       the worksheet to read: its name or its number from 1\n"
+    "  --list-sheets WORKBOOK\n"
+    "                      print the workbook's worksheets, one a line, and exit\n"
+    "  --name-column COL   the column of the names: a header text or a number from 1\n"
+    "  --longitude-column COL\n"
+    "                      the column of the longitudes\n"
+    "  --latitude-column COL\n"
+    "                      the column of the latitudes\n"
+    "  --coordinates-column COL\n"
+    "                      one column holding both coordinates (116.39,39.91)\n"
+    "  --coordinate-order ORDER\n"
+    "                      lonlat or latlon, the order in that column (default: lonlat)\n"
+    "  --columns LIST      the description table's columns, comma-separated header\n"
+    "                      texts or numbers, in that order (default: the first\n"
+    "                      --field-count columns)\n"
+    "  --encoding NAME     the text encoding of delimited text (default: its byte-order\n"
+    "                      mark's, else UTF-8 when it is, else GB18030)\n"
+    "  --delimiter C       the character between fields of delimited text, or tab\n"
+    "                      (default: whichever of , ; tab | splits its first lines)\n"
     "  --field-count N     columns in each description table (default: all columns)\n"
     "  --field-width N     width of the name column of the table (default: 100)\n"
     "  --content-width N   width of the value column of the table (default: 100)\n"
@@ -33,10 +56,35 @@ const char* const kCliUsage =
     "  kmz        the standard document as doc.kml in a zip; an --icon that names a local\n"
     "             file is packed with it as files/NAME\n"
     "\n"
-    "Exit status: 0 converted, 1 the conversion failed, 2 wrong usage.\n";
+    "Exit status: 0 converted, 1 the conversion failed, 2 wrong usage or a sheet or\n"
+    "column that is not there.\n";
+
+namespace {
+
+// Where the value of a sheet, column or text option goes; null for any other option.
+std::optional<std::string>* ChoiceTarget(CliArguments& parsed, const std::string& name) {
+  const std::pair<const char*, std::optional<std::string>*> targets[] = {
+      {"--sheet", &parsed.sheet},
+      {"--name-column", &parsed.nameColumn},
+      {"--longitude-column", &parsed.longitudeColumn},
+      {"--latitude-column", &parsed.latitudeColumn},
+      {"--coordinates-column", &parsed.coordinatesColumn},
+      {"--coordinate-order", &parsed.coordinateOrder},
+      {"--columns", &parsed.columns},
+      {"--encoding", &parsed.encoding},
+      {"--delimiter", &parsed.delimiter},
+  };
+  for (const auto& [option, target] : targets) {
+    if (name == option) return target;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 CliArguments ParseCliArguments(const std::vector<std::string>& args) {
   CliArguments parsed;
+  std::optional<std::string> listed;
   std::vector<std::string> positional;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -77,6 +125,11 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
       target = &parsed.contentWidth;
     } else if (name == "--icon") {
       optionalTarget = &parsed.iconAddress;
+    } else if (const auto choice = ChoiceTarget(parsed, name)) {
+      optionalTarget = choice;
+    } else if (name == "--list-sheets") {
+      parsed.action = CliArguments::Action::ListSheets;
+      optionalTarget = &listed;
     } else {
       throw UsageError("unknown option " + name);
     }
@@ -95,6 +148,11 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
       if (!parsed.format)
         throw UsageError("unknown format \"" + *format + "\" (classic, standard or kmz)");
     }
+  }
+  if (parsed.action == CliArguments::Action::ListSheets) {
+    if (!positional.empty()) throw UsageError("unexpected argument " + positional[0]);
+    parsed.workbook = *listed;
+    return parsed;
   }
   if (positional.size() != 2) {
     throw UsageError(positional.size() < 2 ? "WORKBOOK and OUTPUT are required"

@@ -10,7 +10,7 @@ namespace merrowin {
 
 // What the command line asks for; option texts are kept exactly as typed.
 struct CliArguments {
-  enum class Action { Convert, Help, Version };
+  enum class Action { Convert, Help, Version, ListSheets };
   Action action = Action::Convert;
   std::optional<std::string> fieldCount;  // default: the sheet's number of fields
   std::string fieldWidth = "100";
@@ -18,6 +18,12 @@ struct CliArguments {
   std::optional<std::string> iconAddress;  // present: custom-icon placemarks
   std::optional<KmlForm> format;           // none: taken from OUTPUT's extension
   bool skipInvalid = false;                // leave out records whose coordinates have problems
+  std::optional<std::string> sheet;        // none: sheet1
+  // Columns by header text or 1-based number; none: today's, or the guessed ones.
+  std::optional<std::string> nameColumn, longitudeColumn, latitudeColumn, coordinatesColumn;
+  std::optional<std::string> coordinateOrder;  // lonlat or latlon
+  std::optional<std::string> columns;          // the description's, comma-separated
+  std::optional<std::string> encoding, delimiter;  // for delimited text
   std::string workbook;
   std::string output;
 };

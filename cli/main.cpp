@@ -13,10 +13,13 @@
 #include "cli/CoordinateReport.h"
 #include "cli/TerminalText.h"
 #include "cli/TerminalProgress.h"
+#include "conversion/ColumnChoice.h"
+#include "conversion/ColumnGuess.h"
 #include "conversion/ConversionCommand.h"
 #include "conversion/Messages.h"
 #include "conversion/TemporaryFiles.h"
 #include "source/LocaleFormats.h"
+#include "source/ReadFailure.h"
 #include "source/Workbook.h"
 
 namespace merrowin {
@@ -31,18 +34,38 @@ bool WritesTo(const std::string& output, int fd) {
          written.st_dev == stream.st_dev && written.st_ino == stream.st_ino;
 }
 
-int Run(const CliArguments& arguments) {
+// The chosen columns, or when none is chosen the guessed ones (said on standard error).
+PlaceColumns PlaceColumnsOf(const Table& table, const PlaceColumnChoice& choice) {
+  PlaceColumns columns;
+  if (!choice.ChoosesPlaceColumns()) {
+    const ColumnGuess guess = GuessPlaceColumns(table);
+    if (guess.guessed) {
+      std::cerr << TerminalText("merrowin-cli: " + guess.explanation) << '\n';
+      columns = guess.columns;
+    }
+  }
+  return ResolvePlaceColumns(choice, table.FieldNames(), std::move(columns));
+}
+
+int Run(const CliArguments& arguments, const ReadRequest& request,
+        const PlaceColumnChoice& columnChoice) {
   MemoryRecordSource source("mainCore");
   source.SetLocaleFormats(ReadLocaleFormats());
   // As in the window: a workbook is opened when one is chosen, before the options are read.
+  PlaceColumns columns;
   if (!arguments.workbook.empty()) {
-    TerminalProgress reading(
-        STDERR_FILENO,
-        "merrowin-cli: reading " + std::filesystem::path(arguments.workbook).filename().string());
-    OpenWorkbook(source, arguments.workbook, &reading);
+    Table table = [&] {
+      TerminalProgress reading(
+          STDERR_FILENO,
+          "merrowin-cli: reading " + std::filesystem::path(arguments.workbook).filename().string());
+      return ReadWorkbook(arguments.workbook, request, &reading);
+    }();
+    columns = PlaceColumnsOf(table, columnChoice);
+    source.Open(std::move(table));
   }
   // The widths are read before the paths are tested: a bad width is reported first.
-  const ConversionOptions options = CliConversionOptions(arguments);
+  ConversionOptions options = CliConversionOptions(arguments);
+  options.columns = std::move(columns);
 
   const bool outputIsStandardOutput = WritesTo(arguments.output, STDOUT_FILENO);
   const ConversionOutcome outcome = [&] {
@@ -67,6 +90,29 @@ int Run(const CliArguments& arguments) {
   return converted ? 0 : 1;
 }
 
+int ListSheets(const std::string& workbook) {
+  for (const std::string& name : ListWorksheets(workbook)) std::cout << TerminalText(name) << '\n';
+  return 0;
+}
+
+// A sheet or column the user named that is not there is wrong usage, as a mistyped option is.
+bool IsBadChoice(const std::exception& error) {
+  if (dynamic_cast<const ColumnNotFound*>(&error) != nullptr) return true;
+  const auto* failure = dynamic_cast<const WorkbookFailure*>(&error);
+  return failure != nullptr && (failure->Reason().kind == ReadFailure::Kind::SheetNotFound ||
+                                failure->Reason().kind == ReadFailure::Kind::UnknownEncoding);
+}
+
+// The failure's text; a missing sheet1 also says how to read another sheet.
+std::string FailureText(const std::exception& error) {
+  const auto* failure = dynamic_cast<const WorkbookFailure*>(&error);
+  if (failure != nullptr && failure->Reason().kind == ReadFailure::Kind::NoSheet1 &&
+      !failure->Reason().worksheets.empty()) {
+    return std::string(error.what()) + "; --sheet chooses one";
+  }
+  return error.what();
+}
+
 }  // namespace
 }  // namespace merrowin
 
@@ -75,8 +121,12 @@ int main(int argc, char** argv) {
   using namespace merrowin;
   InstallTemporaryFileCleanup();
   CliArguments arguments;
+  ReadRequest request;
+  PlaceColumnChoice columnChoice;
   try {
     arguments = ParseCliArguments(std::vector<std::string>(argv + 1, argv + argc));
+    request = CliReadRequest(arguments);
+    columnChoice = CliColumnChoice(arguments);
   } catch (const UsageError& error) {
     std::cerr << "merrowin-cli: " << TerminalText(error.what()) << "\n\n" << kCliUsage;
     return 2;
@@ -89,17 +139,23 @@ int main(int argc, char** argv) {
       std::cout << "merrowin-cli " MERROWIN_VERSION "\n";
       return 0;
     case CliArguments::Action::Convert:
+    case CliArguments::Action::ListSheets:
       break;
   }
   // Texts from the workbook and the arguments reach the terminal, never its controls.
   std::string failure;
+  int status = 1;
   try {
-    return Run(arguments);
+    if (arguments.action == CliArguments::Action::ListSheets) {
+      return ListSheets(arguments.workbook);
+    }
+    return Run(arguments, request, columnChoice);
   } catch (const std::bad_alloc&) {
     failure = NotEnoughMemoryMessage(arguments.workbook);  // reading counts as converting
   } catch (const std::exception& error) {
-    failure = error.what();  // a Failure, or a system error: still one clear line
+    failure = FailureText(error);  // a Failure, or a system error: still one clear line
+    if (IsBadChoice(error)) status = 2;
   }
   std::cerr << TerminalText(FailureDisplayText(failure)) << '\n';
-  return 1;
+  return status;
 }

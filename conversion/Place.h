@@ -10,11 +10,20 @@
 
 namespace merrowin {
 
-// Which columns give a place its name, longitude and latitude.
+// The order of the two numbers in one cell that holds both coordinates.
+enum class CoordinateOrder { LonLat, LatLon };
+
+// Which columns give a place its name, longitude and latitude, and its description.
 struct PlaceColumns {
   int name = 0;
   int longitude = 1;
   int latitude = 2;
+  // One column holding both coordinates ("116.39,39.91") in `order`; longitude and latitude
+  // are then not read.
+  std::optional<int> coordinates = std::nullopt;
+  CoordinateOrder order = CoordinateOrder::LonLat;
+  // The description's columns in this order; none: the first `fieldCount` columns.
+  std::optional<std::vector<int>> description = std::nullopt;
 };
 
 // One coordinate cell as read once.
@@ -44,7 +53,7 @@ struct Place {
 };
 
 // Reads the source's current record, which is record `record` counted from 0, with the
-// first `fieldCount` fields for its description (none when ≤ 0). Fields are read in the order
+// first `fieldCount` fields for its description (none when ≤ 0) unless `columns` lists them. Fields are read in the order
 // the output's failures follow: the description's names and texts, the longitude, the
 // latitude, then the name; a field beyond the source's fails like the source.
 Place ReadPlace(const RecordSource& source, int record, std::int32_t fieldCount,

@@ -7,6 +7,7 @@
 
 #include "source/Damaged.h"
 #include "source/Failure.h"
+#include "source/SheetChoice.h"
 
 namespace merrowin {
 
@@ -22,6 +23,13 @@ struct ReadFailure {
     Damaged,           // `detail` says what is wrong, `offset` where
     StreamUnreadable,  // the OLE2 container's workbook stream cannot be read
     NoSheet1,          // no worksheet named sheet1; `worksheets` holds those there are
+    SheetNotFound,     // no worksheet is the one `detail` names; `worksheets` holds those there are
+    // Delimited text:
+    UnknownEncoding,  // iconv knows no encoding named `detail`
+    Undecodable,      // the bytes at `offset` are no character of the encoding `detail`
+    NotText,          // it holds a NUL character
+    BeyondLimits,  // more than a sheet holds; `detail` says what ("has more than 16,384 columns")
+    Unreadable,    // reading it failed; `detail` is the system's error text
   };
   Kind kind = Kind::NotSpreadsheet;
   std::string path;  // the workbook, as it was given
@@ -54,6 +62,10 @@ namespace detail {
 [[noreturn]] void FailDamaged(const std::string& path, const Damaged& damage);
 // Throws the WorkbookFailure that says the workbook `path` has none of `worksheets` named sheet1.
 [[noreturn]] void FailNoSheet1(const std::string& path, std::vector<std::string> worksheets);
+// Throws the WorkbookFailure that says none of the workbook's `worksheets` is the one `choice`
+// names: NoSheet1 for the default choices, SheetNotFound for a name or number.
+[[noreturn]] void FailNoChosenSheet(const std::string& path, const SheetChoice& choice,
+                                    std::vector<std::string> worksheets);
 
 }  // namespace detail
 }  // namespace merrowin

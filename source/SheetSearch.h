@@ -6,12 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "source/SheetChoice.h"
 #include "source/Table.h"
 
 namespace merrowin::detail {
 
-// What a reader found in a workbook: the table of the worksheet named sheet1, or, when there
-// is none, the names of all its worksheets in workbook order.
+// What a reader found in a workbook: the table of the chosen worksheet, or, when it found none,
+// the names of all its worksheets in workbook order.
 struct SheetSearch {
   std::optional<Table> table;
   std::vector<std::string> worksheets;

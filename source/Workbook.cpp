@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -14,6 +15,7 @@
 #include "source/SheetSearch.h"
 #include "source/SystemError.h"
 #include "source/WorkbookBytes.h"
+#include "source/csv/DelimitedText.h"
 #include "source/ods/OdsReader.h"
 #include "source/package/ZipPackage.h"
 #include "source/xls/XlsReader.h"
@@ -62,21 +64,38 @@ auto FromPackage(const ZipPackage* package, const std::string& path, std::uint64
   FailReading(Kind::NotSpreadsheet, path);
 }
 
-// The table of the package's sheet1.
-Table ReadPackageTable(const ZipPackage* package, const std::string& path, std::uint64_t size,
-                       Progress* progress) {
-  SheetSearch search = FromPackage(
-      package, path, size, [progress](const ZipPackage& ods) { return ReadOds(ods, progress); },
-      [progress](const ZipPackage& xlsx, const std::string& workbook) {
-        return ReadXlsx(xlsx, workbook, progress);
+SheetSearch SearchPackage(const ZipPackage* package, const std::string& path, std::uint64_t size,
+                          const SheetChoice& choice, Progress* progress) {
+  return FromPackage(
+      package, path, size,
+      [progress, &choice](const ZipPackage& ods) { return ReadOds(ods, progress, choice); },
+      [progress, &choice](const ZipPackage& xlsx, const std::string& workbook) {
+        return ReadXlsx(xlsx, workbook, progress, choice);
       });
-  if (!search.table) FailNoSheet1(path, std::move(search.worksheets));
+}
+
+// The table of the package's chosen worksheet.
+Table ReadPackageTable(const ZipPackage* package, const std::string& path, std::uint64_t size,
+                       const SheetChoice& choice, Progress* progress) {
+  SheetSearch search = SearchPackage(package, path, size, choice, progress);
+  if (!search.table) {
+    // A reader that meets the sheets one by one knows only at the end that the first one, or
+    // one named in other letters, is meant: it reads again for that one, by its number.
+    const std::optional<std::size_t> chosen = FindChosenSheet(choice, search.worksheets);
+    if (!chosen) FailNoChosenSheet(path, choice, std::move(search.worksheets));
+    search = SearchPackage(package, path, size, SheetChoice::Numbered(*chosen + 1), progress);
+  }
   return std::move(*search.table);
 }
 
 std::vector<std::string> ListPackageWorksheets(const ZipPackage* package, const std::string& path,
                                                std::uint64_t size) {
   return FromPackage(package, path, size, ListOdsWorksheets, ListXlsxWorksheets);
+}
+
+// Delimited text reads as one sheet, named as spreadsheet programs name it: after the file.
+std::string TextSheetName(const std::string& path) {
+  return std::filesystem::path(path).stem().string();
 }
 
 [[noreturn]] void FailCannotOpen(const std::string& path, int error) {
@@ -98,6 +117,13 @@ class WorkbookFile {
   std::span<const std::byte> Header() const { return {header_.data(), headerSize_}; }
   bool IsPackage() const { return HasZipSignature(Header()); }
   FileIdentity Identity() const { return identity_; }
+  // Text is tried only after the binary formats, whose signatures are surer. A user who names
+  // the encoding says it is text, even text that cannot be known without it (UTF-16 without
+  // a byte-order mark).
+  bool IsDelimitedText(const DelimitedTextOptions& options = {}) const {
+    return !IsPackage() && !IsXlsHeader(Header()) &&
+           (options.encoding || LooksLikeDelimitedText(Header()));
+  }
 
  private:
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, &std::fclose};
@@ -136,7 +162,7 @@ WorkbookFile::WorkbookFile(const std::string& path) {
 
 Table ReadWorkbookBytes(std::span<const std::byte> file, const std::string& path) {
   if (HasZipSignature(file)) {
-    return ReadPackageTable(ZipPackage::Open(file).get(), path, file.size(), nullptr);
+    return ReadPackageTable(ZipPackage::Open(file).get(), path, file.size(), {}, nullptr);
   }
   return ReadXls(file, path);
 }
@@ -144,11 +170,21 @@ Table ReadWorkbookBytes(std::span<const std::byte> file, const std::string& path
 }  // namespace detail
 
 Table ReadWorkbook(const std::string& path, Progress* progress) {
+  return ReadWorkbook(path, ReadRequest{}, progress);
+}
+
+Table ReadWorkbook(const std::string& path, const ReadRequest& request, Progress* progress) {
   using namespace detail;
   const WorkbookFile file(path);
-  Table table = file.IsPackage() ? ReadPackageTable(ZipPackage::Open(file.File(), path).get(), path,
-                                                    file.Size(), progress)
-                                 : ReadXls(file.File(), path, file.Size(), file.Header(), progress);
+  Table table;
+  if (file.IsPackage()) {
+    table = ReadPackageTable(ZipPackage::Open(file.File(), path).get(), path, file.Size(),
+                             request.sheet, progress);
+  } else if (file.IsDelimitedText(request.text)) {
+    table = ReadDelimitedText(file.File(), path, request.text, TextSheetName(path), progress);
+  } else {
+    table = ReadXls(file.File(), path, file.Size(), file.Header(), request.sheet, progress);
+  }
   table.SetFile(file.Identity());
   return table;
 }
@@ -156,6 +192,7 @@ Table ReadWorkbook(const std::string& path, Progress* progress) {
 std::vector<std::string> ListWorksheets(const std::string& path) {
   using namespace detail;
   const WorkbookFile file(path);
+  if (file.IsDelimitedText()) return {TextSheetName(path)};
   if (file.IsPackage()) {
     return ListPackageWorksheets(ZipPackage::Open(file.File(), path).get(), path, file.Size());
   }
@@ -163,9 +200,14 @@ std::vector<std::string> ListWorksheets(const std::string& path) {
 }
 
 void OpenWorkbook(MemoryRecordSource& source, const std::string& path, Progress* progress) {
+  OpenWorkbook(source, path, ReadRequest{}, progress);
+}
+
+void OpenWorkbook(MemoryRecordSource& source, const std::string& path, const ReadRequest& request,
+                  Progress* progress) {
   // Closed first, so that a failure leaves the source closed rather than half-filled.
   source.Close();
-  source.Open(ReadWorkbook(path, progress));
+  source.Open(ReadWorkbook(path, request, progress));
 }
 
 }  // namespace merrowin

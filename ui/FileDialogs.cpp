@@ -57,10 +57,11 @@ QFileDialog* MakeOpenDialog(QWidget* parent) {
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::AnyFile);
   // Every format the reader takes comes first and is preselected; one entry per format follows.
-  dialog->setNameFilters({QStringLiteral("电子表格(*.xls *.xlsx *.xlsm *.ods)"),
+  dialog->setNameFilters({QStringLiteral("电子表格(*.xls *.xlsx *.xlsm *.ods *.csv *.tsv *.txt)"),
                           QStringLiteral("Excel 97-2003 文件(*.xls)"),
                           QStringLiteral("Excel 文件(*.xlsx *.xlsm)"),
-                          QStringLiteral("OpenDocument 电子表格(*.ods)")});
+                          QStringLiteral("OpenDocument 电子表格(*.ods)"),
+                          QStringLiteral("CSV 文件(*.csv *.tsv *.txt)")});
   dialog->setDefaultSuffix(QStringLiteral("xls"));
   return dialog;
 }

@@ -167,7 +167,8 @@ void DelimitedParser::EndRecord(bool atCr) {
 }
 
 void DelimitedParser::FailTooLong() const {
-  throw TextRefused{" has a cell longer than " + GroupedNumber(longestField_) +
+  throw TextRefused{ReadFailure::Kind::BeyondLimits,
+                    "has a cell longer than " + GroupedNumber(longestField_) +
                     " characters (row " + std::to_string(record_ + 1) + ", column " +
                     std::to_string(fieldIndex_ + 1) + ")"};
 }

@@ -52,11 +52,13 @@ class TableSink : public detail::FieldSink {
 
   void Field(std::string_view text) override {
     if (row_ >= kMostRows) {
-      throw TextRefused{" has more than " + detail::GroupedNumber(kMostRows) + " rows"};
+      throw TextRefused{ReadFailure::Kind::BeyondLimits,
+                        "has more than " + detail::GroupedNumber(kMostRows) + " rows"};
     }
     if (column_ >= kMostColumns) {
-      throw TextRefused{" has more than " + detail::GroupedNumber(kMostColumns) + " columns (row " +
-                        std::to_string(row_ + 1) + ")"};
+      throw TextRefused{ReadFailure::Kind::BeyondLimits,
+                        "has more than " + detail::GroupedNumber(kMostColumns) + " columns (row " +
+                            std::to_string(row_ + 1) + ")"};
     }
     if (!text.empty()) table_.SetPooledText(row_, column_, table_.PoolText(text));
     ++column_;
@@ -92,7 +94,7 @@ class ChunkReader {
 
  private:
   [[noreturn]] static void FailRead() {
-    throw TextRefused{" cannot be read: " + SystemErrorText(errno != 0 ? errno : EIO)};
+    throw TextRefused{ReadFailure::Kind::Unreadable, SystemErrorText(errno != 0 ? errno : EIO)};
   }
 
   std::FILE* file_;
@@ -125,7 +127,7 @@ Table ReadAs(ChunkReader& reader, const Encoding& encoding, const DelimitedTextO
     if (first && text.starts_with(kUtf8Mark)) text.erase(0, kUtf8Mark.size());
     first = false;
     if (text.find('\0') != std::string::npos) {
-      throw TextRefused{" is not text: it holds a NUL character"};
+      throw TextRefused{ReadFailure::Kind::NotText, {}};
     }
     if (!parser) {
       if (!last && !EnoughToSniff(text)) continue;
@@ -146,8 +148,14 @@ std::uint64_t SizeOf(std::FILE* file) {
   return size < 0 ? 0 : static_cast<std::uint64_t>(size);
 }
 
-[[noreturn]] void Fail(const std::string& path, const std::string& why) {
-  throw Failure("\"" + path + "\"" + why);
+[[noreturn]] void Fail(const std::string& path, ReadFailure::Kind kind, std::string detail,
+                       std::uint64_t offset = 0) {
+  ReadFailure failure;
+  failure.kind = kind;
+  failure.path = path;
+  failure.detail = std::move(detail);
+  failure.offset = offset;
+  throw WorkbookFailure(std::move(failure));
 }
 
 }  // namespace
@@ -181,10 +189,9 @@ Table ReadDelimitedText(std::FILE* file, const std::string& path,
     table.SetSheetName(sheetName);
     return table;
   } catch (const detail::Undecodable& bad) {
-    Fail(path, " cannot be read as " + bad.encoding + " text: the bytes at offset " +
-                   std::to_string(encoding.start + bad.offset) + " are not a character in it");
+    Fail(path, ReadFailure::Kind::Undecodable, bad.encoding, encoding.start + bad.offset);
   } catch (const TextRefused& refused) {
-    Fail(path, refused.why);
+    Fail(path, refused.kind, refused.detail);
   }
 }
 

@@ -87,7 +87,7 @@ TextDecoder::TextDecoder(std::string encoding) : encoding_(std::move(encoding)) 
   // iconv takes an empty name for the locale's encoding, which no user means by it.
   const iconv_t converter = encoding_.empty() ? kNoIconv : ::iconv_open("UTF-8", encoding_.c_str());
   if (converter == kNoIconv) {
-    throw TextRefused{" cannot be read: there is no text encoding named \"" + encoding_ + "\""};
+    throw TextRefused{ReadFailure::Kind::UnknownEncoding, encoding_};
   }
   iconv_ = converter;
 }

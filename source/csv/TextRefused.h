@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include "source/ReadFailure.h"
+
 namespace merrowin::detail {
 
-// Why a delimited text file is refused: the end of a sentence that starts with the file's
-// quoted name (" has more than 16,384 columns (row 2)").
+// Why a delimited text file is refused, before the file's name is known to say it with.
 struct TextRefused {
-  std::string why;
+  ReadFailure::Kind kind = ReadFailure::Kind::BeyondLimits;
+  std::string detail;  // as ReadFailure has it
 };
 
 // `number` with its digits in groups of three, as the messages write limits ("1,048,576").

@@ -195,7 +195,7 @@ bool IsEncryptedOds(const ZipPackage& package) {
   return false;
 }
 
-SheetSearch ReadOds(const ZipPackage& package, Progress* progress) {
+SheetSearch ReadOds(const ZipPackage& package, Progress* progress, const SheetChoice& choice) {
   const std::unique_ptr<ZipMember> member = ContentMember(package);
   OdsStyles styles;
   if (const std::unique_ptr<ZipMember> common = package.Member("styles.xml")) {
@@ -215,7 +215,7 @@ SheetSearch ReadOds(const ZipPackage& package, Progress* progress) {
       [&](XmlReader& at) {
         std::string name = at.Attribute("name").value_or("");
         search.worksheets.push_back(name);
-        if (!IsSheet1(name)) {
+        if (!IsSurelyChosenSheet(choice, name, search.worksheets.size() - 1)) {
           at.Skip();
           return false;
         }

@@ -15,9 +15,11 @@ bool IsOdsPackage(const ZipPackage& package);
 // Whether the package's manifest says its parts are encrypted.
 bool IsEncryptedOds(const ZipPackage& package);
 
-// Reads the table named sheet1 of an OpenDocument spreadsheet. `progress`, when given, hears
-// how many bytes of the content part are read. Throws Damaged.
-SheetSearch ReadOds(const ZipPackage& package, Progress* progress = nullptr);
+// Reads the first table that is surely the chosen one (IsSurelyChosenSheet) of an OpenDocument
+// spreadsheet, in one pass over its content. `progress`, when given, hears how many bytes of
+// the content part are read. Throws Damaged.
+SheetSearch ReadOds(const ZipPackage& package, Progress* progress = nullptr,
+                    const SheetChoice& choice = {});
 
 // The names of the spreadsheet's tables, in document order. Throws Damaged.
 std::vector<std::string> ListOdsWorksheets(const ZipPackage& package);

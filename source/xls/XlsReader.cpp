@@ -72,32 +72,34 @@ WorkbookGlobals ReadWorkbookGlobals(std::span<const std::byte> stream, const std
 
 }  // namespace
 
-Table ReadBiffStream(std::span<const std::byte> stream, const std::string& path,
-                     Progress* progress) {
+bool IsXlsHeader(std::span<const std::byte> header) {
+  return HasOle2Signature(header) || IsOlderExcel(header);
+}
+
+Table ReadBiffStream(std::span<const std::byte> stream, const std::string& path, Progress* progress,
+                     const SheetChoice& choice) {
   try {
     const WorkbookGlobals globals = ReadWorkbookGlobals(stream, path);
     std::vector<std::string> names;
-    for (const SheetEntry& sheet : globals.worksheets) {
-      if (IsSheet1(sheet.name)) {
-        TableBuilder builder;
-        ReadSheetCells(stream, sheet.offset, globals, builder, progress);
-        Table table = std::move(builder).Build();
-        table.SetSheetName(sheet.name);
-        return table;
-      }
-      names.push_back(sheet.name);
-    }
-    FailNoSheet1(path, std::move(names));
+    for (const SheetEntry& sheet : globals.worksheets) names.push_back(sheet.name);
+    const std::optional<std::size_t> chosen = FindChosenSheet(choice, names);
+    if (!chosen) FailNoChosenSheet(path, choice, std::move(names));
+    const SheetEntry& sheet = globals.worksheets[*chosen];
+    TableBuilder builder;
+    ReadSheetCells(stream, sheet.offset, globals, builder, progress);
+    Table table = std::move(builder).Build();
+    table.SetSheetName(sheet.name);
+    return table;
   } catch (const Damaged& damage) {
     FailDamaged(path, damage);
   }
 }
 
 Table ReadXls(std::FILE* file, const std::string& path, std::uint64_t size,
-              std::span<const std::byte> header, Progress* progress) {
+              std::span<const std::byte> header, const SheetChoice& choice, Progress* progress) {
   const ContainerStream container = ReadContainer(file, path, size, header);
   RequireStream(container, header, path);
-  return ReadBiffStream(container.bytes, path, progress);
+  return ReadBiffStream(container.bytes, path, progress, choice);
 }
 
 Table ReadXls(std::span<const std::byte> file, const std::string& path) {

@@ -242,13 +242,13 @@ void SheetReader::EndCell(XmlReader& xml) {
 
 }  // namespace
 
-SheetSearch ReadXlsx(const ZipPackage& package, const std::string& workbookPart,
-                     Progress* progress) {
+SheetSearch ReadXlsx(const ZipPackage& package, const std::string& workbookPart, Progress* progress,
+                     const SheetChoice& choice) {
   const XlsxWorkbook workbook = ReadXlsxWorkbook(package, workbookPart);
   SheetSearch search;
   for (const XlsxSheet& sheet : workbook.worksheets) search.worksheets.push_back(sheet.name);
-  for (const XlsxSheet& sheet : workbook.worksheets) {
-    if (!IsSheet1(sheet.name)) continue;
+  if (const std::optional<std::size_t> chosen = FindChosenSheet(choice, search.worksheets)) {
+    const XlsxSheet& sheet = workbook.worksheets[*chosen];
     const std::unique_ptr<ZipMember> member =
         sheet.part.empty() ? nullptr : package.Member(sheet.part);
     if (!member) {

@@ -9,11 +9,11 @@
 
 namespace merrowin::detail {
 
-// Reads the worksheet named sheet1 of an .xlsx or .xlsm package whose workbook part is
+// Reads the chosen worksheet of an .xlsx or .xlsm package whose workbook part is
 // `workbookPart` (see FindWorkbookPart). `progress`, when given, hears how many bytes of the
 // worksheet's part are read. Throws Damaged.
 SheetSearch ReadXlsx(const ZipPackage& package, const std::string& workbookPart,
-                     Progress* progress = nullptr);
+                     Progress* progress = nullptr, const SheetChoice& choice = {});
 
 // The names of the worksheets that the workbook part `workbookPart` lists, in workbook order.
 // Throws Damaged.

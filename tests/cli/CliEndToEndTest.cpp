@@ -1,94 +1,27 @@
 // Runs the built merrowin-cli on fixture workbooks and reads what it wrote with a real XML
 // parser, as a viewer would.
-#include <expat.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 
-#include "../core/TempDir.h"
+#include "CliRun.h"
 
 namespace merrowin {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using testing::CliRun;
+using testing::Fixture;
+using testing::Kml;
+using testing::ParseKml;
 using testing::ReadFileBytes;
+using testing::RunCli;
 using testing::TempDir;
 
-std::string Fixture(const std::string& name) {
-  return std::string(MERROWIN_SOURCE_DIR) + "/tests/fixtures/" + name;
-}
-
-std::string Quoted(const std::string& arg) {
-  std::string quoted = "'";
-  for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-CliRun RunCli(const TempDir& dir, const std::vector<std::string>& args) {
-  std::string command = Quoted(MERROWIN_CLI_PATH);
-  for (const std::string& arg : args) command += " " + Quoted(arg);
-  command += " >" + Quoted(dir / "stdout") + " 2>" + Quoted(dir / "stderr") + " </dev/null";
-  const int raw = std::system(command.c_str());
-  CliRun run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = ReadFileBytes(dir / "stdout");
-  run.err = ReadFileBytes(dir / "stderr");
-  return run;
-}
-
-// What a KML reader sees of the placemarks.
-struct Kml {
-  bool wellFormed = false;
-  std::string error;
-  std::string rootNamespace;
-  std::vector<std::string> names, coordinates, hrefs;
-  std::vector<std::vector<std::string>> tableCells;  // per placemark, the texts of its <td>s
-};
-
-Kml ParseKml(const std::string& bytes) {
-  struct State {
-    Kml kml;
-    std::string text;
-  } state;
-  XML_Parser parser = XML_ParserCreateNS(nullptr, '|');
-  XML_SetUserData(parser, &state);
-  XML_SetElementHandler(
-      parser,
-      [](void* data, const XML_Char* name, const XML_Char**) {
-        auto& s = *static_cast<State*>(data);
-        const std::string element(name);
-        if (s.kml.rootNamespace.empty()) s.kml.rootNamespace = element.substr(0, element.find('|'));
-        if (element.ends_with("|Placemark")) s.kml.tableCells.emplace_back();
-        s.text.clear();
-      },
-      [](void* data, const XML_Char* name) {
-        auto& s = *static_cast<State*>(data);
-        const std::string element(name);
-        if (element.ends_with("|name")) s.kml.names.push_back(s.text);
-        if (element.ends_with("|coordinates")) s.kml.coordinates.push_back(s.text);
-        if (element.ends_with("|href")) s.kml.hrefs.push_back(s.text);
-        if (element.ends_with("|td")) s.kml.tableCells.back().push_back(s.text);
-        s.text.clear();
-      });
-  XML_SetCharacterDataHandler(parser, [](void* data, const XML_Char* text, int length) {
-    static_cast<State*>(data)->text.append(text, static_cast<std::size_t>(length));
-  });
-  state.kml.wellFormed =
-      XML_Parse(parser, bytes.data(), static_cast<int>(bytes.size()), XML_TRUE) == XML_STATUS_OK;
-  if (!state.kml.wellFormed) state.kml.error = XML_ErrorString(XML_GetErrorCode(parser));
-  XML_ParserFree(parser);
-  return state.kml;
-}
+// A file in no format that is read: a picture (a text file now reads as delimited text).
+const std::string kNotSpreadsheetFile = std::string(MERROWIN_SOURCE_DIR) + "/docs/screenshot.png";
 
 TEST(CliEndToEnd, ConvertsTheExampleIntoReadableKml) {
   TempDir dir;
@@ -142,8 +75,8 @@ TEST(CliEndToEnd, FailuresExitWithTheMessageAndWriteNothing) {
       {"bad field count", {"--field-count", "x", Fixture("places.xls"), "OUT"}, 1,
        "'x' is not a valid integer value.\n"},
       // no full stop after the closing parenthesis
-      {"not a spreadsheet", {Fixture("make_fixtures.py"), "OUT"}, 1,
-       "\"" + Fixture("make_fixtures.py") +
+      {"not a spreadsheet", {kNotSpreadsheetFile, "OUT"}, 1,
+       "\"" + kNotSpreadsheetFile +
            "\" is not a spreadsheet that Merrowin reads (.xls, .xlsx, .xlsm, .ods)\n"},
       {"damaged .ods", {Fixture("hostile_rows.ods"), "OUT"}, 1,
        "\"" + Fixture("hostile_rows.ods") +
@@ -152,7 +85,8 @@ TEST(CliEndToEnd, FailuresExitWithTheMessageAndWriteNothing) {
        "Cannot open workbook \"/nonexistent/\\x1b]0;x\\x07.xls\": No such file or directory.\n"},
       {"control characters in a sheet name", {Fixture("control_sheet_name.xls"), "OUT"}, 1,
        "\"" + Fixture("control_sheet_name.xls") +
-           "\" has no worksheet named sheet1 (its worksheets: \\x9d0;pwned\\x07\\x1bc\\x9b2J)\n"},
+           "\" has no worksheet named sheet1 (its worksheets: \\x9d0;pwned\\x07\\x1bc\\x9b2J); "
+           "--sheet chooses one.\n"},
       {"unknown option", {"--colour", "red", Fixture("places.xls"), "OUT"}, 2, ""},
       {"missing output argument", {Fixture("places.xls")}, 2, ""},
   };

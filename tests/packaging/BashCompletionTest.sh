@@ -15,7 +15,7 @@ source "$completion"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-cd "$scratch" && mkdir maps && touch places.xls places.XLSX notes.txt old.kml pin.png
+cd "$scratch" && mkdir maps && touch places.xls places.XLSX notes.txt points.csv old.kml pin.png
 
 # Offers for LINE, completed at its end, sorted and on one line.
 offers() {
@@ -37,19 +37,25 @@ while IFS='|' read -r line expected; do
   fi
 done <<'CASES'
 merrowin-cli --fi|--field-count --field-width
-merrowin-cli --c|--content-width
+merrowin-cli --con|--content-width
+merrowin-cli --c|--columns --content-width --coordinate-order --coordinates-column
+merrowin-cli --coordinate-order |latlon lonlat
+merrowin-cli --coordinate-order=la|latlon
+merrowin-cli --list-sheets |maps notes.txt places.XLSX places.xls points.csv
+merrowin-cli --sheet |
+merrowin-cli --sheet 2 p|places.XLSX places.xls points.csv
 merrowin-cli --f|--field-count --field-width --format
 merrowin-cli --format |classic kmz standard
 merrowin-cli --format=s|standard
 merrowin-cli --format kmz places.xls |maps old.kml
 merrowin-cli --field-width |
-merrowin-cli --icon |maps notes.txt old.kml pin.png places.XLSX places.xls
-merrowin-cli --icon=p|pin.png places.XLSX places.xls
-merrowin-cli |maps places.XLSX places.xls
-merrowin-cli --field-count 3 p|places.XLSX places.xls
+merrowin-cli --icon |maps notes.txt old.kml pin.png places.XLSX places.xls points.csv
+merrowin-cli --icon=p|pin.png places.XLSX places.xls points.csv
+merrowin-cli |maps notes.txt places.XLSX places.xls points.csv
+merrowin-cli --field-count 3 p|places.XLSX places.xls points.csv
 merrowin-cli places.xls |maps old.kml
 merrowin-cli --icon pin.png places.xls |maps old.kml
 merrowin-cli places.xls old.kml |
-merrowin-cli -- |maps places.XLSX places.xls
+merrowin-cli -- |maps notes.txt places.XLSX places.xls points.csv
 CASES
 exit $((failures > 0))

@@ -160,8 +160,9 @@ class MainWindowTest : public QObject {
 
   void dialogsAsDesigned() {
     QCOMPARE(form_->OpenDialog1->nameFilters(),
-             QStringList({"电子表格(*.xls *.xlsx *.xlsm *.ods)", "Excel 97-2003 文件(*.xls)",
-                          "Excel 文件(*.xlsx *.xlsm)", "OpenDocument 电子表格(*.ods)"}));
+             QStringList({"电子表格(*.xls *.xlsx *.xlsm *.ods *.csv *.tsv *.txt)",
+                          "Excel 97-2003 文件(*.xls)", "Excel 文件(*.xlsx *.xlsm)",
+                          "OpenDocument 电子表格(*.ods)", "CSV 文件(*.csv *.tsv *.txt)"}));
     QCOMPARE(form_->OpenDialog1->selectedNameFilter(), form_->OpenDialog1->nameFilters().front());
     QCOMPARE(form_->OpenDialog1->defaultSuffix(), QStringLiteral("xls"));
     QCOMPARE(form_->OpenDialog1->fileMode(), QFileDialog::AnyFile);

@@ -12,6 +12,14 @@ namespace {
 
 using Records = std::vector<std::vector<std::string>>;
 
+// The refusal's sentence after the file's quoted name, as the user reads it.
+std::string SentenceFor(const TextRefused& refused) {
+  ReadFailure failure;
+  failure.kind = refused.kind;
+  failure.detail = refused.detail;
+  return ReadFailureText(failure).substr(2);  // past the empty name's quotes
+}
+
 class RecordCollector : public FieldSink {
  public:
   void Field(std::string_view text) override { current_.emplace_back(text); }
@@ -109,7 +117,7 @@ TEST(DelimitedParser, RefusesAFieldLongerThanTheLimitInUtf16Units) {
       Parse({row.text}, ',', 3);
       ADD_FAILURE() << "read";
     } catch (const TextRefused& refused) {
-      EXPECT_EQ(refused.why, row.refusal);
+      EXPECT_EQ(SentenceFor(refused), row.refusal);
     }
   }
 }
@@ -236,7 +244,7 @@ TEST(TextDecoder, RefusesAnEncodingIconvDoesNotKnow) {
       TextDecoder decoder(name);
       ADD_FAILURE() << "made";
     } catch (const TextRefused& refused) {
-      EXPECT_EQ(refused.why, " cannot be read: there is no text encoding named \"" + name + "\"");
+      EXPECT_EQ(SentenceFor(refused), " cannot be read: there is no text encoding named \"" + name + "\"");
     }
   }
 }

@@ -13,6 +13,9 @@ namespace {
 using Kind = ReadFailure::Kind;
 using Names = std::vector<std::string>;
 
+// A file in no format that is read: a picture (a text file now reads as delimited text).
+const std::string kNotSpreadsheetFile = std::string(MERROWIN_SOURCE_DIR) + "/docs/screenshot.png";
+
 std::string Fixture(const std::string& name) {
   return std::string(MERROWIN_SOURCE_DIR) + "/tests/fixtures/" + name;
 }
@@ -70,7 +73,7 @@ TEST(ListWorksheets, FailsAsReadingDoes) {
       {"/nonexistent/place.xls", Kind::CannotOpen},
       {Fixture(""), Kind::CannotOpen},  // a folder
       {"/dev/zero", Kind::NotSpreadsheet},
-      {Fixture("make_fixtures.py"), Kind::NotSpreadsheet},
+      {kNotSpreadsheetFile, Kind::NotSpreadsheet},
       {Fixture("no_workbook_stream.xls"), Kind::NotSpreadsheet},
       {Fixture("word_document.xlsx"), Kind::NotSpreadsheet},
       {Fixture("encrypted.xls"), Kind::Encrypted},

@@ -15,6 +15,9 @@
 namespace merrowin {
 namespace {
 
+// A file in no format that is read: a picture (a text file now reads as delimited text).
+const std::string kNotSpreadsheetFile = std::string(MERROWIN_SOURCE_DIR) + "/docs/screenshot.png";
+
 std::string Fixture(const std::string& name) {
   return std::string(MERROWIN_SOURCE_DIR) + "/tests/fixtures/" + name;
 }
@@ -148,8 +151,8 @@ TEST(OpenWorkbook, Failures) {
        "\"/dev/zero\" is not a spreadsheet that Merrowin reads (.xls, .xlsx, .xlsm, .ods)"},
       {"a FIFO", fifo,
        "\"" + fifo + "\" is not a spreadsheet that Merrowin reads (.xls, .xlsx, .xlsm, .ods)"},
-      {"a text file", Fixture("make_fixtures.py"),
-       "\"" + Fixture("make_fixtures.py") +
+      {"a picture", kNotSpreadsheetFile,
+       "\"" + kNotSpreadsheetFile +
            "\" is not a spreadsheet that Merrowin reads (.xls, .xlsx, .xlsm, .ods)"},
       {"OLE2 without a workbook stream", Fixture("no_workbook_stream.xls"),
        "\"" + Fixture("no_workbook_stream.xls") +

@@ -51,6 +51,21 @@ TEST(ReadFailureText, OneSentencePerKind) {
       {"worksheets in order", Make(Kind::NoSheet1, "", 0, {"Visible", "Hidden", "VeryHidden"}),
        "\"/data/地点.xls\" has no worksheet named sheet1 (its worksheets: Visible, Hidden, "
        "VeryHidden)"},
+      {"sheet not found", Make(Kind::SheetNotFound, "工作表3", 7, {"工作表1", "Data"}),
+       "Sheet \"工作表3\" not found; the sheets are: 工作表1, Data"},
+      {"sheet not found in none", Make(Kind::SheetNotFound, "1"),
+       "Sheet \"1\" not found; the workbook has no worksheets"},
+      {"unknown encoding", Make(Kind::UnknownEncoding, "NO-SUCH", 7),
+       "\"/data/地点.xls\" cannot be read: there is no text encoding named \"NO-SUCH\""},
+      {"undecodable", Make(Kind::Undecodable, "GB18030", 4294967296),
+       "\"/data/地点.xls\" cannot be read as GB18030 text: the bytes at offset 4294967296 are "
+       "not a character in it"},
+      {"not text", Make(Kind::NotText, "unused", 7),
+       "\"/data/地点.xls\" is not text: it holds a NUL character"},
+      {"beyond limits", Make(Kind::BeyondLimits, "has more than 1,048,576 rows", 7),
+       "\"/data/地点.xls\" has more than 1,048,576 rows"},
+      {"unreadable", Make(Kind::Unreadable, "Input/output error", 7),
+       "\"/data/地点.xls\" cannot be read: Input/output error"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
