@@ -6,7 +6,7 @@
 #include <string>
 
 #include "source/Damaged.h"
-#include "source/xls/ByteReader.h"
+#include "source/ByteReader.h"
 
 namespace merrowin::detail {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "source/xls/ByteReader.h"
+#include "source/ByteReader.h"
 
 namespace merrowin::detail {
 namespace {

@@ -1,4 +1,4 @@
-#include "source/xls/ByteReader.h"
+#include "source/ByteReader.h"
 
 #include <bit>
 
