@@ -18,6 +18,7 @@
 #include "WindowTestSupport.h"
 #include "ui/MapSide.h"
 #include "ui/RecordGrid.h"
+#include "ui/RecordTableModel.h"
 #include "ui/Unit1.h"
 #include "ui/map/MapPanel.h"
 #include "ui/map/MapPointPainter.h"
@@ -220,7 +221,9 @@ class MapWindowTest : public QObject {
     OpenWorkbook();
     const QPointF before = ExpectedPixel(*view_, kKashgar);
     TypeIntoCell(kKashgar, 1, QStringLiteral("87.617"));
-    QCOMPARE(PointOf(kKashgar)->longitude, 87.617);
+    const auto moved = PointOf(kKashgar);
+    QVERIFY(moved.has_value());
+    QCOMPARE(moved->longitude, 87.617);
     const QPointF after = ExpectedPixel(*view_, 87.617, kPlaces[kKashgar].latitude);
     QVERIFY(DotAt(*view_, after));
     QVERIFY(!DotAt(*view_, before));
@@ -248,7 +251,10 @@ class MapWindowTest : public QObject {
     QCOMPARE(view_->Points().Size(), std::size_t{3});
     QVERIFY(!DotAt(*view_, ExpectedPixel(*view_, kShanghai)));
     // The later records moved up one row, on the map as in the grid.
-    QCOMPARE(PointOf(kKashgar - 1)->name, QStringLiteral("喀什"));
+    const auto kashgar = PointOf(kKashgar - 1);
+    QVERIFY(kashgar.has_value());
+    QCOMPARE(kashgar->record, kKashgar - 1);
+    QCOMPARE(kashgar->name, QStringLiteral("喀什"));
     QCOMPARE(form_->MapSide1->Panel()->ProblemRecords(), std::vector<int>{kSwapped - 1});
     QCOMPARE(view_->CurrentRecord(), kKashgar - 1);
     ClickOn(view_, ExpectedPixel(*view_, kSanya).toPoint());
