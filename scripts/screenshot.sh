@@ -22,7 +22,7 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
 XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME
 trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
-xvfb-run -a -s "-screen 0 1400x800x24 -dpi 96" bash -c '
+xvfb-run -a -s "-screen 0 1600x900x24 -dpi 96" bash -c '
   set -euo pipefail
   openbox &
   wm=$!

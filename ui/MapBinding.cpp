@@ -21,8 +21,8 @@ bool SamePoint(const MapPoint& a, const MapPoint& b) {
 
 }  // namespace
 
-MapBinding::MapBinding(const MemoryRecordSource& source, RecordTableModel& model,
-                       RecordGrid& grid, MapPanel& panel, QObject* parent)
+MapBinding::MapBinding(const MemoryRecordSource& source, RecordTableModel& model, RecordGrid& grid,
+                       MapPanel& panel, QObject* parent)
     : QObject(parent), source_(source), model_(model), grid_(grid), panel_(panel) {
   connect(&model_, &QAbstractItemModel::modelReset, this, [this] { Reload(true); });
   connect(&model_, &QAbstractItemModel::dataChanged, this,

@@ -13,9 +13,7 @@ class RecordAt final : public RecordSource {
   RecordAt(const MemoryRecordSource& source, int record) : source_(source), record_(record) {}
 
   int FieldCount() const override { return source_.FieldCount(); }
-  std::string FieldDisplayName(int field) const override {
-    return source_.FieldDisplayName(field);
-  }
+  std::string FieldDisplayName(int field) const override { return source_.FieldDisplayName(field); }
   std::string FieldText(int field) const override { return source_.CellText(record_, field); }
   Value FieldValue(int field) const override { return source_.CellValue(record_, field); }
   int RecordCount() const override { return source_.RecordCount(); }

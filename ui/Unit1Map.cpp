@@ -12,7 +12,7 @@
 namespace merrowin::ui {
 namespace {
 
-// With the designed 765 pixels the window opens 1,250 wide.
+// Beside the designed 765 pixels, the window opens about 1,250 wide.
 constexpr int kMapWidth = 480;
 
 }  // namespace

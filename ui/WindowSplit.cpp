@@ -39,10 +39,10 @@ WindowSplit::WindowSplit(QWidget& window, QWidget* side, int sideWidth)
 
   const QSettings settings = Settings();
   const QSize remembered = settings.value(kSizeKey).toSize();
-  window.resize(remembered.isValid() ? remembered
-                                     : QSize(designedSize.width() + splitter_->handleWidth() +
-                                                 sideWidth,
-                                             designedSize.height()));
+  window.resize(remembered.isValid()
+                    ? remembered
+                    : QSize(designedSize.width() + splitter_->handleWidth() + sideWidth,
+                            designedSize.height()));
   if (!splitter_->restoreState(settings.value(kSplitterKey).toByteArray())) {
     splitter_->setSizes({designedSize.width(), sideWidth});
   }
