@@ -1,6 +1,7 @@
-// The map panel's figures, printed, never judged: loading the base map, handing it a full
-// sheet of points (1,048,575), the first paint, and the paints that follow a change of one
-// point, of the current record, a pan and a zoom step.
+// The map panel's figures, printed, never judged: loading the base map, reading a full sheet
+// (1,048,575 records) for the map as the window does when a workbook opens, handing the points
+// to the view, the first paint, and the paints that follow a change of one point, of the
+// current record, a pan and a zoom step.
 //
 //   merrowin_map_timing [--points=N] [--rounds=N] [--image=PATH]
 //
@@ -16,6 +17,9 @@
 #include <string_view>
 #include <vector>
 
+#include "source/MemoryRecordSource.h"
+#include "source/Table.h"
+#include "ui/MapRecords.h"
 #include "ui/map/BaseMap.h"
 #include "ui/map/MapView.h"
 
@@ -73,6 +77,19 @@ std::vector<merrowin::ui::MapPoint> Places(int count) {
   return points;
 }
 
+// The places as a sheet of name, longitude and latitude, opened in a record source.
+void OpenSheet(merrowin::MemoryRecordSource& source,
+               const std::vector<merrowin::ui::MapPoint>& places) {
+  std::vector<merrowin::Value> cells;
+  cells.reserve(places.size() * 3);
+  for (const auto& place : places) {
+    cells.emplace_back(place.name.toStdString());
+    cells.emplace_back(place.longitude);
+    cells.emplace_back(place.latitude);
+  }
+  source.Open(merrowin::MakeTable({"名称", "经度", "纬度"}, cells));
+}
+
 struct Series {
   const char* what;
   std::vector<double> times;
@@ -106,7 +123,13 @@ int main(int argc, char** argv) {
   view.show();
   if (!QTest::qWaitForWindowExposed(&view)) return 1;
   std::vector<merrowin::ui::MapPoint> places = Places(options.points);
-  std::vector<merrowin::ui::MapPoint> handed = places;
+  merrowin::MemoryRecordSource source;
+  OpenSheet(source, places);
+  timer.restart();
+  merrowin::ui::MapRecords read = merrowin::ui::ReadMapRecords(source, {});
+  const double reading = Milliseconds(timer);
+  if (read.points.size() != places.size()) return 1;
+  std::vector<merrowin::ui::MapPoint> handed = std::move(read.points);
   timer.restart();
   view.SetPoints(std::move(handed));
   const double handing = Milliseconds(timer);
@@ -147,6 +170,7 @@ int main(int argc, char** argv) {
   std::printf("%d points, view %dx%d, platform %s\n", options.points, view.width(), view.height(),
               qPrintable(QGuiApplication::platformName()));
   std::printf("%-44s %7.1f ms\n", "base map loaded", loading);
+  std::printf("%-44s %7.1f ms\n", "records read for the map (a Place each)", reading);
   std::printf("%-44s %7.1f ms\n", "points handed to the view", handing);
   std::printf("%-44s %7.1f ms\n", "first paint (base map and points)", first);
   for (const Series* series : {&edit, &current, &pan, &zoom}) Report(*series);

@@ -13,7 +13,7 @@ packages=(
   libemf2svg-dev libwmf-dev fonts-urw-base35
   fonts-arphic-uming
   python3 python3-xlwt python3-xlrd python3-openpyxl python3-xlsxwriter
-  xvfb xauth x11-utils imagemagick libxml2-utils
+  xvfb xauth x11-utils imagemagick libxml2-utils openbox
   gdal-bin python3-gdal unzip time gnuplot-nox
   locales
   desktop-file-utils appstream lintian bash-completion

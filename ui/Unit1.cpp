@@ -52,6 +52,7 @@ void Wire(TForm1* form, Sender* sender, Signal signal, void (TForm1::*handler)()
 TForm1::TForm1(QWidget* parent) : QWidget(parent), progressDelay_(kProgressDelay) {
   mainCore.SetLocaleFormats(ReadLocaleFormats());
   BuildControls();
+  BuildMap();
   WireHandlers();
   Edit1->setFocus(Qt::OtherFocusReason);
 }
@@ -159,12 +160,14 @@ void TForm1::SpeedButton3Click() {
   Edit4->setText(FileNamePart(*path));
   Image1->setScaledContents(true);
   Image1->setPixmap(LoadPicture(*path));
+  ShowIconOnMap();
 }
 
 void TForm1::CheckBox1Click() {
   Edit4->setEnabled(!Edit4->isEnabled());
   SetIconHint();
   SpeedButton3->setEnabled(!SpeedButton3->isEnabled());
+  ShowIconOnMap();
 }
 
 void TForm1::FieldWidthExit() {

@@ -13,6 +13,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSplitter;
 class QToolButton;
 
 namespace merrowin {
@@ -21,6 +22,7 @@ struct ConversionOptions;
 
 namespace merrowin::ui {
 
+class MapSide;
 class RecordGrid;
 class RecordTableModel;
 
@@ -96,6 +98,9 @@ class TForm1 final : private detail::RecordSourceHolder, public QWidget {
   QFileDialog* OpenDialog1 = nullptr;
   QFileDialog* SaveDialog1 = nullptr;
   QFileDialog* OpenPictureDialog1 = nullptr;
+  // The map of the records beside the designed controls, and the splitter between them.
+  MapSide* MapSide1 = nullptr;
+  QSplitter* Splitter1 = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -108,6 +113,10 @@ class TForm1 final : private detail::RecordSourceHolder, public QWidget {
   void WireHandlers();
   void FocusChanged(QWidget* old, QWidget* now);
   void SetIconHint();
+  // Puts the map beside the controls and ties it to the grid (Unit1Map.cpp).
+  void BuildMap();
+  // The map draws the custom icon while it is chosen.
+  void ShowIconOnMap();
   // The conversion the controls ask for; fails with the integer error of a width that is none.
   ConversionOptions ReadOptions() const;
 

@@ -64,6 +64,18 @@ void MapPointSet::Remove(int record) {
   ++revision_;
 }
 
+void MapPointSet::DeleteRecord(int record) {
+  if (record < 0) return;
+  Remove(record);
+  // Renumbering keeps the slots and world positions: no point is projected again, so deleting
+  // a record from a million costs a pass over integers.
+  if (static_cast<std::size_t>(record) < slots_.size()) slots_.erase(slots_.begin() + record);
+  for (MapPoint& point : points_) {
+    if (point.record > record) --point.record;
+  }
+  ++revision_;
+}
+
 std::ptrdiff_t MapPointSet::SlotOf(int record) const {
   if (record < 0 || static_cast<std::size_t>(record) >= slots_.size()) return -1;
   return slots_[record];

@@ -27,6 +27,8 @@ class MapPointSet {
   void Put(const MapPoint& point);
   // Takes the record's point off the map; nothing if it has none.
   void Remove(int record);
+  // The record was deleted: its point goes and every later record's number drops by one.
+  void DeleteRecord(int record);
 
   // The number of points.
   std::size_t Size() const { return points_.size(); }

@@ -66,6 +66,16 @@ void MapView::RemovePoint(int record) {
   update();
 }
 
+void MapView::DeleteRecord(int record) {
+  points_.DeleteRecord(record);
+  if (current_ == record) {
+    current_ = -1;
+  } else if (current_ > record) {
+    --current_;
+  }
+  update();
+}
+
 void MapView::SetIcon(const QPixmap& icon) {
   icon_ = icon;
   pointsImage_ = QImage();  // the drawn dots may have to become icons

@@ -32,6 +32,9 @@ class MapView final : public QWidget {
   void SetPoint(const MapPoint& point);
   // Takes the record's point off the map, as when its coordinates became unreadable.
   void RemovePoint(int record);
+  // The record was deleted: its point goes, later records move down one number, and the ring
+  // stays on the record that was current.
+  void DeleteRecord(int record);
   // The points shown.
   const MapPointSet& Points() const { return points_; }
   // The picture drawn instead of lone dots from kIconZoomLevel on; a null one means dots.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "conversion/Place.h"
+#include "source/MemoryRecordSource.h"
+#include "ui/map/MapPointSet.h"
+
+namespace merrowin::ui {
+
+// What the map makes of one record, read through the same Place the conversion writes from.
+struct MapRecord {
+  // Where the record lands, when its coordinates have no problem.
+  std::optional<MapPoint> point;
+  // True when a coordinate problem keeps the record off the map.
+  bool problem = false;
+};
+
+// Every record of a source as the map shows it.
+struct MapRecords {
+  std::vector<MapPoint> points;
+  std::vector<int> problems;  // ascending record numbers
+};
+
+// True when the source has the fields `columns` names, so its records can be placed at all; a
+// sheet without them fails as a whole when converted and the map shows nothing.
+bool CanPlaceRecords(const MemoryRecordSource& source, const PlaceColumns& columns);
+
+// Reads record `record` (a pending edit as it stands) without moving the source's cursor.
+// Nothing when the records cannot be placed or `record` is none of them.
+MapRecord ReadMapRecord(const MemoryRecordSource& source, int record, const PlaceColumns& columns);
+
+// Reads every record of the source; empty when they cannot be placed.
+MapRecords ReadMapRecords(const MemoryRecordSource& source, const PlaceColumns& columns);
+
+}  // namespace merrowin::ui

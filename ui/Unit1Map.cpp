@@ -1,0 +1,31 @@
+// The map beside the window's designed controls.
+#include <QCheckBox>
+#include <QLabel>
+
+#include "ui/MapBinding.h"
+#include "ui/MapSide.h"
+#include "ui/Unit1.h"
+#include "ui/WindowSplit.h"
+#include "ui/map/MapPanel.h"
+#include "ui/map/MapView.h"
+
+namespace merrowin::ui {
+namespace {
+
+// Beside the designed 765 pixels, the window opens about 1,250 wide.
+constexpr int kMapWidth = 480;
+
+}  // namespace
+
+void TForm1::BuildMap() {
+  MapSide1 = new MapSide(this);
+  Splitter1 = (new WindowSplit(*this, MapSide1, kMapWidth))->Splitter();
+  // A child of the map: gone before the map is, and deaf to a model already destroyed.
+  new MapBinding(mainCore, *DataSource1, *DBGrid1, *MapSide1->Panel(), MapSide1);
+}
+
+void TForm1::ShowIconOnMap() {
+  MapSide1->View()->SetIcon(CheckBox1->isChecked() ? Image1->pixmap() : QPixmap());
+}
+
+}  // namespace merrowin::ui
