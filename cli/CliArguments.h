@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "conversion/Datum.h"
 #include "conversion/KmlForm.h"
 
 namespace merrowin {
@@ -18,6 +19,7 @@ struct CliArguments {
   std::optional<std::string> iconAddress;  // present: custom-icon placemarks
   std::optional<KmlForm> format;           // none: taken from OUTPUT's extension
   bool skipInvalid = false;                // leave out records whose coordinates have problems
+  Datum datum = Datum::Wgs84;              // the datum the sheet's coordinates are given in
   std::string workbook;
   std::string output;
 };

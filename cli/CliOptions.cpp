@@ -14,6 +14,7 @@ ConversionOptions CliConversionOptions(const CliArguments& arguments) {
   options.outputPath = arguments.output;
   options.form = arguments.format;
   options.skipInvalid = arguments.skipInvalid;
+  options.datum = arguments.datum;
   return options;
 }
 
