@@ -45,12 +45,13 @@ struct OpenedWorkbook {
     options.outputPath = OutputPath();
   }
 
-  std::string Document() {
+  std::string Document(Datum datum = Datum::Wgs84) {
     // Room for the whole document up front, so growing it does not count as building it.
     std::string document;
     ReserveLarge(document, std::size_t{256} << 20);
-    BuildConversionDocument(options, source,
-                            [&](std::string piece) { document += piece; });
+    ConversionOptions inDatum = options;
+    inDatum.datum = datum;
+    BuildConversionDocument(inDatum, source, [&](std::string piece) { document += piece; });
     return document;
   }
 };
@@ -73,11 +74,12 @@ void BM_OpenWorkbook(benchmark::State& state) {
                           static_cast<std::int64_t>(std::filesystem::file_size(WorkbookPath())));
 }
 
-void BM_BuildDocument(benchmark::State& state) {
+// Building alone, on one thread and without the disk: with a datum, every point is moved.
+void BM_BuildDocument(benchmark::State& state, Datum datum) {
   OpenedWorkbook& opened = Opened();
   std::size_t size = 0;
   for (auto _ : state) {
-    const std::string document = opened.Document();
+    const std::string document = opened.Document(datum);
     size = document.size();
     benchmark::DoNotOptimize(document.data());
   }
@@ -94,11 +96,13 @@ void BM_WriteKmlFile(benchmark::State& state) {
 }
 
 // The whole command in each form: the standard form writes about half the classic form's bytes,
-// the KMZ compresses them on the writer's thread.
-void BM_RunConversion(benchmark::State& state, KmlForm form) {
+// the KMZ compresses them on the writer's thread. With a datum, every point of the workbook
+// lies in China and is moved onto WGS-84: the cost of --datum is the difference.
+void BM_RunConversion(benchmark::State& state, KmlForm form, Datum datum) {
   OpenedWorkbook& opened = Opened();
   ConversionOptions options = opened.options;
   options.form = form;
+  options.datum = datum;
   for (auto _ : state) RunConversion(options, opened.source);
   state.counters["records"] = opened.source.RecordCount();
   state.counters["file_MiB"] =
@@ -117,15 +121,23 @@ void BM_UniqueFieldNames(benchmark::State& state, const std::string& text) {
 
 // Writing waits for the disk (the writer flushes), so wall time is what the user sees.
 BENCHMARK(BM_OpenWorkbook)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuildDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildDocument, wgs84, Datum::Wgs84)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildDocument, gcj02, Datum::Gcj02)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildDocument, bd09, Datum::Bd09)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteKmlFile)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_RunConversion, classic, KmlForm::Classic)
+BENCHMARK_CAPTURE(BM_RunConversion, classic, KmlForm::Classic, Datum::Wgs84)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_RunConversion, standard, KmlForm::Standard)
+BENCHMARK_CAPTURE(BM_RunConversion, classic_gcj02, KmlForm::Classic, Datum::Gcj02)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_RunConversion, kmz, KmlForm::Kmz)
+BENCHMARK_CAPTURE(BM_RunConversion, classic_bd09, KmlForm::Classic, Datum::Bd09)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_RunConversion, standard, KmlForm::Standard, Datum::Wgs84)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_RunConversion, kmz, KmlForm::Kmz, Datum::Wgs84)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_UniqueFieldNames, repeated_text, std::string("Name"))

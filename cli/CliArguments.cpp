@@ -43,6 +43,10 @@ const char* const kCliUsage =
     "  --skip-invalid      leave out the records whose coordinates are empty, no\n"
     "                      coordinates, out of range or look swapped (they are\n"
     "                      reported on standard error either way)\n"
+    "  --datum DATUM       the datum the sheet's coordinates are given in, moved onto\n"
+    "                      KML's WGS-84: wgs84 (the default: GPS, Google Earth,\n"
+    "                      OpenStreetMap, Tianditu, CGCS2000), gcj02 (Amap, Tencent)\n"
+    "                      or bd09 (Baidu)\n"
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n"
     "  --                  end of options\n"
@@ -115,8 +119,11 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
     std::string* target = nullptr;
     std::optional<std::string>* optionalTarget = nullptr;
     std::optional<std::string> format;
+    std::optional<std::string> datum;
     if (name == "--format") {
       optionalTarget = &format;
+    } else if (name == "--datum") {
+      optionalTarget = &datum;
     } else if (name == "--field-count") {
       optionalTarget = &parsed.fieldCount;
     } else if (name == "--field-width") {
@@ -147,6 +154,11 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
       parsed.format = KmlFormNamed(*format);
       if (!parsed.format)
         throw UsageError("unknown format \"" + *format + "\" (classic, standard or kmz)");
+    }
+    if (datum) {
+      const std::optional<Datum> named = DatumNamed(*datum);
+      if (!named) throw UsageError("unknown datum \"" + *datum + "\" (wgs84, gcj02 or bd09)");
+      parsed.datum = *named;
     }
   }
   if (parsed.action == CliArguments::Action::ListSheets) {

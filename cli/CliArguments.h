@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "conversion/Datum.h"
 #include "conversion/KmlForm.h"
 
 namespace merrowin {
@@ -24,6 +25,7 @@ struct CliArguments {
   std::optional<std::string> coordinateOrder;  // lonlat or latlon
   std::optional<std::string> columns;          // the description's, comma-separated
   std::optional<std::string> encoding, delimiter;  // for delimited text
+  Datum datum = Datum::Wgs84;              // the datum the sheet's coordinates are given in
   std::string workbook;
   std::string output;
 };

@@ -29,6 +29,7 @@ ConversionOptions CliConversionOptions(const CliArguments& arguments) {
   options.outputPath = arguments.output;
   options.form = arguments.format;
   options.skipInvalid = arguments.skipInvalid;
+  options.datum = arguments.datum;
   return options;
 }
 

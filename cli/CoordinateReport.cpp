@@ -1,6 +1,9 @@
 #include "cli/CoordinateReport.h"
 
+#include <cmath>
+
 #include "conversion/ProblemLines.h"
+#include "source/GroupedNumber.h"
 
 namespace merrowin {
 namespace {
@@ -40,6 +43,12 @@ std::string CliProblemReport(const std::vector<RecordProblem>& records) {
     report += "... and " + std::to_string(records.size() - kCliLines) + " more\n";
   }
   return report;
+}
+
+std::string CliDatumReport(Datum datum, const DatumShifts& shifts) {
+  return "converted " + GroupedNumber(shifts.points) + (shifts.points == 1 ? " point" : " points") +
+         " from " + std::string(DatumDisplayName(datum)) + " to WGS-84; largest shift " +
+         GroupedNumber(static_cast<std::uint64_t>(std::lround(shifts.largestMetres))) + " m";
 }
 
 }  // namespace merrowin

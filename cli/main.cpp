@@ -75,8 +75,12 @@ int Run(const CliArguments& arguments, const ReadRequest& request,
     return RunConversion(options, source, &converting);
   }();
   const bool converted = outcome.status == ConversionOutcome::Status::Converted;
-  (converted && !outputIsStandardOutput ? std::cout : std::cerr)
-      << TerminalText(OutcomeMessage(outcome)) << '\n';
+  std::ostream& said = converted && !outputIsStandardOutput ? std::cout : std::cerr;
+  said << TerminalText(OutcomeMessage(outcome)) << '\n';
+  // The datum named on the command line is said back, so a wrong choice shows at once.
+  if (converted && options.datum != Datum::Wgs84) {
+    said << CliDatumReport(options.datum, outcome.datumShifts) << '\n';
+  }
   // After the completion message, as the window shows its warning after it; the file is
   // written, so the status stays 0. Line by line, as the cells quoted in it could hold
   // anything.

@@ -39,11 +39,10 @@ std::string_view OutcomeMessage(const ConversionOutcome& outcome) {
   return {};
 }
 
-std::vector<RecordProblem> BuildConversionDocument(const ConversionOptions& options,
-                                                   RecordSource& source,
-                                                   const std::function<void(std::string)>& append,
-                                                   Progress* progress) {
-  std::vector<RecordProblem> problems;
+ConversionOutcome BuildConversionDocument(const ConversionOptions& options, RecordSource& source,
+                                          const std::function<void(std::string)>& append,
+                                          Progress* progress) {
+  ConversionOutcome outcome;
   const bool classic = FormOf(options) == KmlForm::Classic;
   const bool customIcon = options.iconAddress.has_value();
   source.MoveFirst();
@@ -64,9 +63,10 @@ std::vector<RecordProblem> BuildConversionDocument(const ConversionOptions& opti
     const std::int32_t fieldCount =
         options.fieldCount ? options.fieldCount->Value() : source.FieldCount();
     ReadPlaceInto(place, source, record, fieldCount, options.columns);
+    ConvertToWgs84(place, options.datum, &outcome.datumShifts);
     std::optional<RecordProblem> problem = ProblemOf(place);
     const bool skipped = problem && options.skipInvalid;
-    if (problem) problems.push_back(std::move(*problem));
+    if (problem) outcome.coordinateProblems.push_back(std::move(*problem));
     if (!skipped) {
       const std::string table =
           BuildDescriptionTable(place, options.fieldWidth, options.contentWidth,
@@ -85,7 +85,7 @@ std::vector<RecordProblem> BuildConversionDocument(const ConversionOptions& opti
   }
   piece += classic ? DocumentClosing() : StandardDocumentClosing();
   append(std::move(piece));
-  return problems;
+  return outcome;
 }
 
 ConversionOutcome RunConversion(ConversionOptions options, RecordSource& source,
@@ -107,7 +107,7 @@ ConversionOutcome RunConversion(ConversionOptions options, RecordSource& source,
     // is opened with the first piece: a record that fails does so before, and a target that
     // cannot be created fails before any more is built.
     std::optional<KmlFileWriter> writer;
-    outcome.coordinateProblems = BuildConversionDocument(
+    outcome = BuildConversionDocument(
         options, source,
         [&](std::string piece) {
           if (!writer) writer.emplace(options.outputPath, source.OpenedFile(), stage);

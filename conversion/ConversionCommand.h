@@ -10,6 +10,7 @@
 #include "conversion/IntegerText.h"
 #include "conversion/KmlForm.h"
 #include "conversion/Place.h"
+#include "conversion/PlaceDatum.h"
 #include "source/Progress.h"
 #include "source/RecordSource.h"
 
@@ -31,6 +32,7 @@ struct ConversionOptions {
   std::optional<KmlForm> form;  // none: taken from the output path's extension
   bool skipInvalid = false;  // leave out the records whose coordinates have a problem
   PlaceColumns columns;      // where each record's name and coordinates stand
+  Datum datum = Datum::Wgs84;  // the datum the sheet's coordinates are given in
 };
 
 // What a conversion came to, for each face to put in its own words.
@@ -42,6 +44,8 @@ struct ConversionOutcome {
   Status status = Status::Converted;
   // The records whose coordinates have a problem, in record order; written unless skipped.
   std::vector<RecordProblem> coordinateProblems{};
+  // The points moved from the options' datum onto WGS-84; none with WGS-84 itself.
+  DatumShifts datumShifts{};
 };
 
 // The information message that tells the user the outcome.
@@ -50,12 +54,11 @@ std::string_view OutcomeMessage(const ConversionOutcome& outcome);
 // The document of every record from the first on, handed to `append` in pieces of whole
 // placemarks; the first piece ends with the first record, so whoever opens the target on it
 // opens it once the records are known to convert. Returns the records whose coordinates have a
-// problem. Leaves the last record current; failures propagate as Failure. `progress` hears the
-// records done.
-std::vector<RecordProblem> BuildConversionDocument(const ConversionOptions& options,
-                                                   RecordSource& source,
-                                                   const std::function<void(std::string)>& append,
-                                                   Progress* progress = nullptr);
+// problem and the points moved onto WGS-84. Leaves the last record current; failures propagate
+// as Failure. `progress` hears the records done.
+ConversionOutcome BuildConversionDocument(const ConversionOptions& options, RecordSource& source,
+                                          const std::function<void(std::string)>& append,
+                                          Progress* progress = nullptr);
 
 // One whole conversion: every record of `source` becomes a placemark and the document is
 // written to the output path in its form; with an empty path nothing happens. A KMZ's local

@@ -285,6 +285,20 @@ std::optional<Coordinate> ReadCoordinateText(std::string_view text, CoordinateAx
 }
 
 std::string DecimalDegreesText(double degrees) {
+  // Every coordinate a datum moves is written here, so the common case skips the exact decimal
+  // expansion. Below 1,000 degrees the product with 10^8 is within 8e-6 of a unit of the exact
+  // one, so away from the half between two units it rounds as the exact binary value does.
+  const double scaled = std::abs(degrees) * kUnitsPerDegree;
+  const double below = std::floor(scaled);
+  if (scaled < 1e11 && std::abs(scaled - below - 0.5) > 1e-4) {
+    const auto units = static_cast<std::uint64_t>(below) + (scaled - below > 0.5 ? 1 : 0);
+    std::array<char, 20> whole;
+    const auto end =
+        std::to_chars(whole.data(), whole.data() + whole.size(), units / kUnitsPerDegree);
+    return Compose(std::string_view(whole.data(), end.ptr),
+                   static_cast<std::uint32_t>(units % kUnitsPerDegree), std::signbit(degrees))
+        .decimal;
+  }
   // std::to_chars rounds the exact binary value, whatever the C library's locale; the largest
   // double has 309 digits before the point.
   std::array<char, 320> digits;

@@ -18,7 +18,7 @@ constexpr double kMeanEarthRadius = 6371008.8;
 
 // An image this close to the target is a tenth of a millimetre away.
 constexpr double kTolerance = 1e-9;
-// Every step gains two digits or more (about four steps in all over China); the cap only
+// Newton's step gains four digits or more (three images in all over China); the cap only
 // bounds the work should that ever fail.
 constexpr int kMostSteps = 30;
 
@@ -63,10 +63,20 @@ BaseSines BaseSinesOf(BaseAngles angles) {
   return {{std::sin(angles.x), std::cos(angles.x)}, {std::sin(angles.y), std::cos(angles.y)}};
 }
 
+// A forward formula's image of a point, and how the image moves with the point there (the
+// identity unless the formula says better).
+struct Image {
+  LonLat point;
+  double longitudeByLongitude = 1;
+  double longitudeByLatitude = 0;
+  double latitudeByLongitude = 0;
+  double latitudeByLatitude = 1;
+};
+
 // The published GCJ-02 formula without its region test (smooth, so the inversion can follow it
-// right up to the rectangle's border), given the sines of BaseAnglesAt(wgs84). Its offsets are
-// in metres-like units, of the point relative to 105 E, 35 N.
-LonLat ShiftToGcj02(LonLat wgs84, BaseSines base) {
+// right up to the rectangle's border), given the sines of BaseAnglesAt(wgs84), with its slopes
+// for Newton's step. Its offsets are in metres-like units, of the point relative to 105 E, 35 N.
+Image ShiftToGcj02(LonLat wgs84, BaseSines base) {
   const double x = wgs84.longitude - 105.0;
   const double y = wgs84.latitude - 35.0;
   const SinCos thirtiethPiX = Twice(base.x);
@@ -74,18 +84,18 @@ LonLat ShiftToGcj02(LonLat wgs84, BaseSines base) {
   const SinCos thirdPiX = Twice(Twice(twelfthPiX));
   const SinCos piX = Thrice(thirdPiX);
   const SinCos twoPiX = Twice(piX);
-  const double sinSixPiX = Thrice(twoPiX).sin;
+  const SinCos sixPiX = Thrice(twoPiX);
   const SinCos sixtiethPiY = Thrice(base.y);
   const SinCos thirtiethPiY = Twice(sixtiethPiY);
   const SinCos twelfthPiY = Sum(Twice(thirtiethPiY), sixtiethPiY);
   const SinCos thirdPiY = Twice(Twice(twelfthPiY));
-  const double sinPiY = Thrice(thirdPiY).sin;
-  const double waves = (20.0 * sinSixPiX + 20.0 * twoPiX.sin) * kTwoThirds;
+  const SinCos piY = Thrice(thirdPiY);
+  const double waves = (20.0 * sixPiX.sin + 20.0 * twoPiX.sin) * kTwoThirds;
   const double rootX = std::sqrt(std::abs(x));
 
   double latitudeOffset = -100.0 + 2.0 * x + 3.0 * y + 0.2 * y * y + 0.1 * x * y + 0.2 * rootX;
   latitudeOffset += waves;
-  latitudeOffset += (20.0 * sinPiY + 40.0 * thirdPiY.sin) * kTwoThirds;
+  latitudeOffset += (20.0 * piY.sin + 40.0 * thirdPiY.sin) * kTwoThirds;
   latitudeOffset += (160.0 * twelfthPiY.sin + 320.0 * thirtiethPiY.sin) * kTwoThirds;
 
   double longitudeOffset = 300.0 + x + 2.0 * y + 0.1 * x * x + 0.1 * x * y + 0.1 * rootX;
@@ -99,22 +109,32 @@ LonLat ShiftToGcj02(LonLat wgs84, BaseSines base) {
   const double w = 1.0 - kEccentricitySquared * latitude.sin * latitude.sin;
   const double sqrtW = std::sqrt(w);
   const double degreesPerUnit = 180.0 / (kSemiMajorAxis * kPi);
-  return {wgs84.longitude + longitudeOffset * degreesPerUnit * sqrtW / latitude.cos,
-          wgs84.latitude +
-              latitudeOffset * degreesPerUnit * w * sqrtW * (1.0 / (1.0 - kEccentricitySquared))};
+  const double longitudeScale = degreesPerUnit * sqrtW / latitude.cos;
+  const double latitudeScale = degreesPerUnit * w * sqrtW * (1.0 / (1.0 - kEccentricitySquared));
+
+  // The slopes, from the cosines at hand. They leave out the square root's and the scales'
+  // change with the latitude, both far smaller than the waves' (except within a hair of
+  // 105 E): Newton's step still gains four digits or more each time.
+  const double wavesByX = (120.0 * kPi * sixPiX.cos + 40.0 * kPi * twoPiX.cos) * kTwoThirds;
+  const double latitudeOffsetByY =
+      3.0 + 0.4 * y + 0.1 * x +
+      (20.0 * kPi * piY.cos + 40.0 / 3.0 * kPi * thirdPiY.cos) * kTwoThirds +
+      (160.0 / 12.0 * kPi * twelfthPiY.cos + 320.0 / 30.0 * kPi * thirtiethPiY.cos) * kTwoThirds;
+  const double longitudeOffsetByX =
+      1.0 + 0.2 * x + 0.1 * y + wavesByX +
+      (20.0 * kPi * piX.cos + 40.0 / 3.0 * kPi * thirdPiX.cos) * kTwoThirds +
+      (150.0 / 12.0 * kPi * twelfthPiX.cos + 300.0 / 30.0 * kPi * thirtiethPiX.cos) * kTwoThirds;
+  return {{wgs84.longitude + longitudeOffset * longitudeScale,
+           wgs84.latitude + latitudeOffset * latitudeScale},
+          1.0 + longitudeOffsetByX * longitudeScale,
+          (2.0 + 0.1 * x) * longitudeScale,
+          (2.0 + 0.1 * y + wavesByX) * latitudeScale,
+          1.0 + latitudeOffsetByY * latitudeScale};
 }
 
-LonLat ShiftToGcj02(LonLat wgs84) { return ShiftToGcj02(wgs84, BaseSinesOf(BaseAnglesAt(wgs84))); }
-
-// A forward formula's image of a point, and how the image moves with the point there (the
-// identity unless the formula says better).
-struct Image {
-  LonLat point;
-  double longitudeByLongitude = 1;
-  double longitudeByLatitude = 0;
-  double latitudeByLongitude = 0;
-  double latitudeByLatitude = 1;
-};
+LonLat ShiftToGcj02(LonLat wgs84) {
+  return ShiftToGcj02(wgs84, BaseSinesOf(BaseAnglesAt(wgs84))).point;
+}
 
 // `base` turned by the small angle `d`, by series exact to the last bit for |d| < 0.02.
 SinCos Turned(SinCos base, double d) {
@@ -135,8 +155,8 @@ class NearbyShiftToGcj02 {
 
   Image operator()(LonLat wgs84) const {
     const BaseAngles angles = BaseAnglesAt(wgs84);
-    return {ShiftToGcj02(
-        wgs84, {Turned(sines_.x, angles.x - angles_.x), Turned(sines_.y, angles.y - angles_.y)})};
+    return ShiftToGcj02(
+        wgs84, {Turned(sines_.x, angles.x - angles_.x), Turned(sines_.y, angles.y - angles_.y)});
   }
 
  private:
@@ -145,12 +165,12 @@ class NearbyShiftToGcj02 {
 };
 
 // The point p with forward(p) == target within kTolerance, by Newton's step p -= J^-1 (forward(p)
-// - target); with J the identity that is the fixed-point step, enough where the offset barely
-// changes over its own size. Keeps the best point seen, should the cap be reached.
+// - target) from `start`; with J the identity that is the fixed-point step, enough where the
+// offset barely changes over its own size. Keeps the best point seen, should the cap be reached.
 template <typename Forward>
-LonLat Invert(const Forward& forward, LonLat target) {
-  LonLat point = target;
-  LonLat best = target;
+LonLat Invert(const Forward& forward, LonLat target, LonLat start) {
+  LonLat point = start;
+  LonLat best = start;
   double bestMiss = std::numeric_limits<double>::infinity();
   for (int step = 0; step < kMostSteps; ++step) {
     const Image image = forward(point);
@@ -174,14 +194,26 @@ LonLat Invert(const Forward& forward, LonLat target) {
   return best;
 }
 
-LonLat InvertShiftToGcj02(LonLat gcj02) { return Invert(NearbyShiftToGcj02(gcj02), gcj02); }
+LonLat InvertShiftToGcj02(LonLat gcj02) { return Invert(NearbyShiftToGcj02(gcj02), gcj02, gcj02); }
 
 double Radians(double degrees) { return degrees / 180.0 * kPi; }
 
-// The published GCJ-02 -> BD-09 formula, and its slopes for Newton's step: the turn changes
-// fast with the longitude (x_pi is 52 per degree) and moves the image along the circle,
-// which the fixed-point step alone would follow a digit per step.
-Image ShiftToBd09(LonLat gcj02) {
+// The sines of the angles BD-09's terms take, x_pi times the longitude and the latitude.
+struct BaiduSines {
+  SinCos x;
+  SinCos y;
+};
+
+BaiduSines BaiduSinesAt(LonLat point) {
+  const double x = point.longitude * kBaiduPi;
+  const double y = point.latitude * kBaiduPi;
+  return {{std::sin(x), std::cos(x)}, {std::sin(y), std::cos(y)}};
+}
+
+// The published GCJ-02 -> BD-09 formula given BaiduSinesAt(gcj02), and its slopes for Newton's
+// step: the turn changes fast with the longitude (x_pi is 52 per degree) and moves the image
+// along the circle, which the fixed-point step alone would follow a digit per step.
+Image ShiftToBd09(LonLat gcj02, BaiduSines sines) {
   const double x = gcj02.longitude;
   const double y = gcj02.latitude;
   // The published form adds 0.00002 sin(y x_pi) to hypot(x, y) and `turn` to atan2(y, x): the
@@ -189,20 +221,46 @@ Image ShiftToBd09(LonLat gcj02) {
   // enough for two terms of its sine and cosine.
   const double radius = std::sqrt(x * x + y * y);
   const double inverseRadius = radius == 0.0 ? 0.0 : 1.0 / radius;
-  const double scale = 1.0 + 0.00002 * std::sin(y * kBaiduPi) * inverseRadius;
-  const double turn = 0.000003 * std::cos(x * kBaiduPi);
+  const double scale = 1.0 + 0.00002 * sines.y.sin * inverseRadius;
+  const double turn = 0.000003 * sines.x.cos;
   const double cosTurn = 1.0 - turn * turn / 2.0;
   const double sinTurn = turn * (1.0 - turn * turn / 6.0);
   // The slopes leave out terms of the turn's and the stretch's own size (1e-6): Newton's step
   // still gains more than five digits each time.
-  const double turnByLongitude = -0.000003 * kBaiduPi * std::sin(x * kBaiduPi);
-  const double scaleByLatitude = 0.00002 * kBaiduPi * std::cos(y * kBaiduPi) * inverseRadius;
+  const double turnByLongitude = -0.000003 * kBaiduPi * sines.x.sin;
+  const double scaleByLatitude = 0.00002 * kBaiduPi * sines.y.cos * inverseRadius;
   return {
       {scale * (x * cosTurn - y * sinTurn) + 0.0065, scale * (x * sinTurn + y * cosTurn) + 0.006},
       1.0 - y * turnByLongitude,
       x * scaleByLatitude,
       x * turnByLongitude,
       1.0 + y * scaleByLatitude};
+}
+
+// BD-09's image at points near one first point, from the sines there turned by the change of
+// angle: as with NearbyShiftToGcj02, the later steps take no sines of their own. The series
+// are exact to the last bit only for small turns, but the terms scale them by 3e-6 and 2e-5,
+// so even a turn of 0.1 rad leaves the image exact to 1e-17 degrees.
+class NearbyShiftToBd09 {
+ public:
+  explicit NearbyShiftToBd09(LonLat first) : first_(first), sines_(BaiduSinesAt(first)) {}
+
+  Image operator()(LonLat gcj02) const {
+    return ShiftToBd09(gcj02, {Turned(sines_.x, (gcj02.longitude - first_.longitude) * kBaiduPi),
+                               Turned(sines_.y, (gcj02.latitude - first_.latitude) * kBaiduPi)});
+  }
+
+ private:
+  LonLat first_;
+  BaiduSines sines_;
+};
+
+// Not the closed-form inverse many programs use: it takes the terms at the BD-09 point instead
+// of the GCJ-02 one and misses by up to 0.2 m. The iteration starts from the point without
+// BD-09's fixed offset, within 0.0004 degrees (0.02 rad of its angles) of the answer.
+LonLat InvertShiftToBd09(LonLat bd09) {
+  const LonLat start{bd09.longitude - 0.0065, bd09.latitude - 0.006};
+  return Invert(NearbyShiftToBd09(start), bd09, start);
 }
 
 }  // namespace
@@ -214,6 +272,18 @@ std::optional<Datum> DatumNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::string_view DatumDisplayName(Datum datum) {
+  switch (datum) {
+    case Datum::Wgs84:
+      return "WGS-84";
+    case Datum::Gcj02:
+      return "GCJ-02";
+    case Datum::Bd09:
+      return "BD-09";
+  }
+  return {};
+}
+
 bool InChinaRegion(LonLat point) {
   return point.longitude >= 72.004 && point.longitude <= 137.8347 && point.latitude >= 0.8293 &&
          point.latitude <= 55.8271;
@@ -221,11 +291,9 @@ bool InChinaRegion(LonLat point) {
 
 LonLat Wgs84ToGcj02(LonLat wgs84) { return InChinaRegion(wgs84) ? ShiftToGcj02(wgs84) : wgs84; }
 
-LonLat Gcj02ToBd09(LonLat gcj02) { return ShiftToBd09(gcj02).point; }
+LonLat Gcj02ToBd09(LonLat gcj02) { return ShiftToBd09(gcj02, BaiduSinesAt(gcj02)).point; }
 
-// Not the closed-form inverse many programs use: it takes the terms at the BD-09 point instead
-// of the GCJ-02 one and misses by up to 0.2 m.
-LonLat Bd09ToGcj02(LonLat bd09) { return Invert(ShiftToBd09, bd09); }
+LonLat Bd09ToGcj02(LonLat bd09) { return InvertShiftToBd09(bd09); }
 
 LonLat Gcj02ToWgs84(LonLat gcj02) {
   return InChinaRegion(gcj02) ? InvertShiftToGcj02(gcj02) : gcj02;
@@ -241,7 +309,7 @@ LonLat ToWgs84(Datum datum, double longitude, double latitude) {
       return InvertShiftToGcj02(point);
     case Datum::Bd09:
       // The region test belongs to the sheet's point, not to the GCJ-02 one between.
-      return InvertShiftToGcj02(Bd09ToGcj02(point));
+      return InvertShiftToGcj02(InvertShiftToBd09(point));
   }
   return point;
 }

@@ -18,6 +18,9 @@ struct LonLat {
 // The datum of a command-line name: "wgs84", "gcj02" or "bd09"; nothing for any other text.
 std::optional<Datum> DatumNamed(std::string_view name);
 
+// The datum as both faces' reports name it: "WGS-84", "GCJ-02" or "BD-09".
+std::string_view DatumDisplayName(Datum datum);
+
 // Whether the published GCJ-02 formula shifts `point` at all: only inside its rectangle round
 // China (72.004..137.8347 E, 0.8293..55.8271 N); elsewhere every datum here is WGS-84.
 bool InChinaRegion(LonLat point);

@@ -1,6 +1,9 @@
 #include "ui/CoordinateReport.h"
 
+#include <cmath>
+
 #include "conversion/ProblemLines.h"
+#include "source/GroupedNumber.h"
 
 namespace merrowin::ui {
 namespace {
@@ -41,6 +44,12 @@ std::string WindowProblemReport(const std::vector<RecordProblem>& records) {
     report += "\n……另有 " + std::to_string(records.size() - kWindowLines) + " 条";
   }
   return report;
+}
+
+std::string WindowDatumReport(Datum datum, const DatumShifts& shifts) {
+  return "已将 " + GroupedNumber(shifts.points) + " 个点从 " +
+         std::string(DatumDisplayName(datum)) + " 转换为 WGS-84，最大偏移 " +
+         GroupedNumber(static_cast<std::uint64_t>(std::lround(shifts.largestMetres))) + " 米";
 }
 
 }  // namespace merrowin::ui

@@ -227,7 +227,12 @@ void TForm1::Button1Click() {
   }();
   followCursor();
   const std::string_view message = OutcomeMessage(outcome);
-  ShowInfoMessage(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+  QString said = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+  // In the same box: the datum chosen is said back, so a wrong choice shows at once.
+  if (outcome.status == ConversionOutcome::Status::Converted && options.datum != Datum::Wgs84) {
+    said += '\n' + QString::fromStdString(WindowDatumReport(options.datum, outcome.datumShifts));
+  }
+  ShowInfoMessage(said);
   if (!outcome.coordinateProblems.empty()) {
     ShowWarningMessage(QString::fromStdString(WindowProblemReport(outcome.coordinateProblems)));
   }

@@ -53,11 +53,11 @@ class TableSink : public detail::FieldSink {
   void Field(std::string_view text) override {
     if (row_ >= kMostRows) {
       throw TextRefused{ReadFailure::Kind::BeyondLimits,
-                        "has more than " + detail::GroupedNumber(kMostRows) + " rows"};
+                        "has more than " + GroupedNumber(kMostRows) + " rows"};
     }
     if (column_ >= kMostColumns) {
       throw TextRefused{ReadFailure::Kind::BeyondLimits,
-                        "has more than " + detail::GroupedNumber(kMostColumns) + " columns (row " +
+                        "has more than " + GroupedNumber(kMostColumns) + " columns (row " +
                             std::to_string(row_ + 1) + ")"};
     }
     if (!text.empty()) table_.SetPooledText(row_, column_, table_.PoolText(text));

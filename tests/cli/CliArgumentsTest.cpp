@@ -1,4 +1,5 @@
 #include "cli/CliArguments.h"
+#include "cli/CliOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,9 @@ TEST(CliArguments, RefusesWrongUsage) {
       {{"--format", "KMZ", "a", "b"}, "unknown format \"KMZ\" (classic, standard or kmz)"},
       {{"--format=", "a", "b"}, "unknown format \"\" (classic, standard or kmz)"},
       {{"--skip-invalid=yes", "a", "b"}, "option --skip-invalid takes no value"},
+      {{"--datum", "GCJ02", "a", "b"}, "unknown datum \"GCJ02\" (wgs84, gcj02 or bd09)"},
+      {{"--datum=cgcs2000", "a", "b"}, "unknown datum \"cgcs2000\" (wgs84, gcj02 or bd09)"},
+      {{"a", "b", "--datum"}, "option --datum needs a value"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.message);
@@ -89,6 +93,26 @@ TEST(CliArguments, FormatIsNamedOrLeftToTheExtension) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(ParseCliArguments(row.args).format, row.format);
+  }
+}
+
+TEST(CliArguments, DatumIsNamedOrWgs84) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> args;
+    Datum datum;
+  };
+  const Row rows[] = {
+      {"not given", {"a.xls", "b.kml"}, Datum::Wgs84},
+      {"gcj02", {"--datum", "gcj02", "a.xls", "b.kml"}, Datum::Gcj02},
+      {"bd09 after equals", {"a.xls", "--datum=bd09", "b.kml"}, Datum::Bd09},
+      {"last one wins", {"--datum=bd09", "--datum", "wgs84", "a.xls", "b"}, Datum::Wgs84},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const CliArguments parsed = ParseCliArguments(row.args);
+    EXPECT_EQ(parsed.datum, row.datum);
+    EXPECT_EQ(CliConversionOptions(parsed).datum, row.datum);
   }
 }
 

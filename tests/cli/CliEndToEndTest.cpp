@@ -3,9 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstdlib>
 #include <filesystem>
 
+#include "../core/TempDir.h"
 #include "CliRun.h"
+#include "conversion/Datum.h"
 
 namespace merrowin {
 namespace {
@@ -262,6 +266,78 @@ TEST(CliEndToEnd, CoordinateProblemsAreReportedAndWrittenUnlessSkipped) {
   }
 }
 
+// "lon,lat,0" as a point, whatever the C library's locale.
+LonLat PointOf(const std::string& coordinates) {
+  LonLat point;
+  const char* end = coordinates.data() + coordinates.size();
+  const auto longitude = std::from_chars(coordinates.data(), end, point.longitude);
+  std::from_chars(longitude.ptr + 1, end, point.latitude);
+  return point;
+}
+
+TEST(CliEndToEnd, DatumMovesPointsInChinaAndSaysHowFar) {
+  TempDir dir;
+  const std::string example = std::string(MERROWIN_SOURCE_DIR) + "/examples/places.xls";
+  ASSERT_EQ(RunCli(dir, {example, dir / "typed.kml"}).status, 0);
+  const Kml typed = ParseKml(ReadFileBytes(dir / "typed.kml"));
+  ASSERT_FALSE(typed.coordinates.empty());
+  struct Row {
+    const char* option;
+    Datum datum;
+    const char* named;
+  };
+  const Row rows[] = {{"gcj02", Datum::Gcj02, "GCJ-02"}, {"bd09", Datum::Bd09, "BD-09"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.option);
+    const CliRun run = RunCli(dir, {"--datum", row.option, example, dir / "moved.kml"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const Kml moved = ParseKml(ReadFileBytes(dir / "moved.kml"));
+    ASSERT_EQ(moved.coordinates.size(), typed.coordinates.size());
+    EXPECT_EQ(moved.tableCells, typed.tableCells);
+    std::size_t inChina = 0;
+    double farthest = 0;
+    for (std::size_t i = 0; i < typed.coordinates.size(); ++i) {
+      const LonLat given = PointOf(typed.coordinates[i]);
+      const LonLat written = PointOf(moved.coordinates[i]);
+      if (!InChinaRegion(given)) {
+        EXPECT_EQ(moved.coordinates[i], typed.coordinates[i]);
+        continue;
+      }
+      ++inChina;
+      farthest = std::max(farthest, DistanceMetres(given, written));
+      const LonLat back = FromWgs84(row.datum, written.longitude, written.latitude);
+      EXPECT_NEAR(back.longitude, given.longitude, 2e-8) << typed.names[i];
+      EXPECT_NEAR(back.latitude, given.latitude, 2e-8) << typed.names[i];
+    }
+    ASSERT_GT(inChina, 1u);
+    const std::string said = "转换完毕，欢迎使用\nconverted " + std::to_string(inChina) +
+                             " points from " + row.named + " to WGS-84; largest shift ";
+    ASSERT_THAT(run.out, ::testing::StartsWith(said));
+    ASSERT_THAT(run.out, ::testing::EndsWith(" m\n"));
+    // Measured from the unrounded point: the same metre, or the next at a half.
+    double metres = 0;
+    for (std::size_t at = said.size(); run.out[at] != ' '; ++at) {
+      if (run.out[at] != ',') metres = metres * 10 + (run.out[at] - '0');
+    }
+    EXPECT_LE(std::abs(metres - farthest), 0.51);
+  }
+
+  // With the KML on standard output, the line joins the completion message on standard error.
+  const CliRun toStandardOutput = RunCli(dir, {"--datum=gcj02", example, "/dev/stdout"});
+  EXPECT_EQ(toStandardOutput.status, 0);
+  EXPECT_THAT(toStandardOutput.err, ::testing::StartsWith("转换完毕，欢迎使用\nconverted "));
+  EXPECT_TRUE(ParseKml(toStandardOutput.out).wellFormed);
+
+  const CliRun wrong = RunCli(dir, {"--datum", "gcj-02", example, dir / "wrong.kml"});
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_EQ(wrong.out, "");
+  EXPECT_THAT(wrong.err, ::testing::StartsWith(
+                             "merrowin-cli: unknown datum \"gcj-02\" (wgs84, gcj02 or bd09)\n\n"
+                             "Usage: merrowin-cli"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "wrong.kml"));
+}
+
 TEST(CliEndToEnd, MissingKmzIconFailsAndWritesNothing) {
   TempDir dir;
   const CliRun run = RunCli(dir, {"--icon", "pin.png", Fixture("five_columns.xls"), dir / "out.kmz"});
@@ -278,6 +354,7 @@ TEST(CliEndToEnd, HelpAndVersion) {
   EXPECT_THAT(help.out, HasSubstr("Usage: merrowin-cli [OPTIONS] WORKBOOK OUTPUT"));
   EXPECT_THAT(help.out, HasSubstr("--format FORM"));
   EXPECT_THAT(help.out, HasSubstr("  --skip-invalid      leave out the records whose coordinates"));
+  EXPECT_THAT(help.out, HasSubstr("  --datum DATUM       the datum"));
   const CliRun version = RunCli(dir, {"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_THAT(version.out, ::testing::StartsWith("merrowin-cli "));

@@ -55,5 +55,28 @@ TEST(CoordinateReport, LongReportsEndWithTheCountOfTheRest) {
   EXPECT_EQ(CliProblemReport({}), "");
 }
 
+TEST(CoordinateReport, DatumLineGroupsDigitsAndRoundsToTheMetre) {
+  struct Row {
+    Datum datum;
+    DatumShifts shifts;
+    const char* english;
+  };
+  const Row rows[] = {
+      {Datum::Gcj02,
+       {2015, 642.4},
+       "converted 2,015 points from GCJ-02 to WGS-84; largest shift 642 m"},
+      {Datum::Bd09,
+       {1'048'575, 1234.5},
+       "converted 1,048,575 points from BD-09 to WGS-84; largest shift 1,235 m"},
+      {Datum::Gcj02, {999, 0.49}, "converted 999 points from GCJ-02 to WGS-84; largest shift 0 m"},
+      {Datum::Bd09, {1, 571.6}, "converted 1 point from BD-09 to WGS-84; largest shift 572 m"},
+      {Datum::Gcj02, {}, "converted 0 points from GCJ-02 to WGS-84; largest shift 0 m"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.english);
+    EXPECT_EQ(CliDatumReport(row.datum, row.shifts), row.english);
+  }
+}
+
 }  // namespace
 }  // namespace merrowin

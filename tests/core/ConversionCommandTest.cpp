@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <charconv>
+
 #include "conversion/KmlBuilder.h"
 #include "conversion/KmlWriter.h"
 #include "conversion/StandardKml.h"
@@ -221,6 +223,77 @@ TEST_F(ConversionCommand, DecimalCommaStaysOutOfCoordinates) {
   EXPECT_THAT(kml, HasSubstr("<td width=\"100\">116,3975</td>"));
   EXPECT_THAT(kml, HasSubstr("<longitude>116.3975</longitude><latitude>39.9087</latitude>"));
   EXPECT_THAT(kml, HasSubstr("<coordinates>116.3975,39.9087,0</coordinates>"));
+}
+
+// The texts inside every <coordinates> element, in order.
+std::vector<std::string> WrittenCoordinates(const std::string& kml) {
+  std::vector<std::string> found;
+  constexpr std::string_view kOpen = "<coordinates>";
+  for (std::size_t at = kml.find(kOpen); at != std::string::npos; at = kml.find(kOpen, at)) {
+    at += kOpen.size();
+    found.push_back(kml.substr(at, kml.find("</coordinates>", at) - at));
+  }
+  return found;
+}
+
+// "lon,lat,0" as a point, whatever the C library's locale.
+LonLat PointOf(const std::string& coordinates) {
+  LonLat point;
+  const char* end = coordinates.data() + coordinates.size();
+  const auto longitude = std::from_chars(coordinates.data(), end, point.longitude);
+  std::from_chars(longitude.ptr + 1, end, point.latitude);
+  return point;
+}
+
+TEST_F(ConversionCommand, CoordinatesAreMovedFromTheDatumOntoWgs84) {
+  // The published pair in Beijing: GCJ-02 as typed, and the WGS-84 point it comes from.
+  const LonLat typed{116.38404722455657, 39.91334545536069};
+  Fill(source_, {"名称", "经度", "纬度"},
+       {{std::string("天安门"), typed.longitude, typed.latitude},
+        {std::string("东京"), 139.6917123456789, 35.6895},
+        {std::string("外滩"), Value{}, 31.2397}});
+  struct Row {
+    Datum datum;
+    const char* first;  // the first point as written; none: checked by the forward formula
+  };
+  const Row rows[] = {
+      {Datum::Wgs84, "116.384047224557,39.9133454553607,0"},
+      {Datum::Gcj02, "116.377817,39.911954,0"},
+      {Datum::Bd09, nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(DatumDisplayName(row.datum));
+    options_.datum = row.datum;
+    EXPECT_EQ(Run(), "");
+    ASSERT_TRUE(outcome_);
+    const std::string kml = WrittenText(options_.outputPath);
+    const std::vector<std::string> written = WrittenCoordinates(kml);
+    ASSERT_EQ(written.size(), 3u);
+    // Outside China and with a problem: exactly as typed, whatever the datum.
+    EXPECT_EQ(written[1], "139.691712345679,35.6895,0");
+    EXPECT_EQ(written[2], ",31.2397,0");
+    EXPECT_EQ(outcome_->coordinateProblems.size(), 1u);
+    // The table shows the cell as typed; the view looks at the point where it is written.
+    EXPECT_THAT(kml, HasSubstr("<td width=\"100\">116.384047224557</td>"));
+    const std::string first = written[0].substr(0, written[0].size() - 2);
+    EXPECT_THAT(
+        kml, HasSubstr("<longitude>" + first.substr(0, first.find(',')) + "</longitude><latitude>" +
+                       first.substr(first.find(',') + 1) + "</latitude>"));
+    if (row.first) {
+      EXPECT_EQ(written[0], row.first);
+    }
+    if (row.datum == Datum::Wgs84) {
+      EXPECT_EQ(outcome_->datumShifts, DatumShifts{});
+      continue;
+    }
+    const LonLat wgs84 = PointOf(written[0]);
+    const LonLat back = FromWgs84(row.datum, wgs84.longitude, wgs84.latitude);
+    // 8 decimals written, so the forward image meets the typed point within about 1e-8.
+    EXPECT_NEAR(back.longitude, typed.longitude, 2e-8);
+    EXPECT_NEAR(back.latitude, typed.latitude, 2e-8);
+    EXPECT_EQ(outcome_->datumShifts.points, 1u);
+    EXPECT_NEAR(outcome_->datumShifts.largestMetres, DistanceMetres(typed, wgs84), 0.01);
+  }
 }
 
 TEST_F(ConversionCommand, LargeDocumentMatchesTheBuilderByteForByte) {

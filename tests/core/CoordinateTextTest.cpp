@@ -1,6 +1,12 @@
+#include "conversion/CoordinateText.h"
+
 #include <gtest/gtest.h>
 
-#include "conversion/CoordinateText.h"
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
 
 namespace merrowin {
 namespace {
@@ -164,6 +170,28 @@ TEST(CoordinateText, WritesComputedDegreesByTheTypedRules) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(DecimalDegreesText(row.degrees), row.decimal);
   }
+  // Whatever path a value takes, it is written as its exact binary value rounds: swept over the
+  // globe, and just beside the halves between two units, where a product with 10^8 could err.
+  const auto exact = [](double degrees) {
+    std::array<char, 400> digits;
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), degrees,
+                                   std::chars_format::fixed, 8);
+    std::string text(digits.data(), end.ptr);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text == "-0" ? std::string("0") : text;
+  };
+  std::uint64_t state = 7;
+  for (int i = 0; i < 200000; ++i) {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    const double spread = static_cast<double>(state >> 11) / 9007199254740992.0 * 360.0 - 180.0;
+    const double half = (std::floor(spread * 1e8) + 0.5) / 1e8;
+    for (const double degrees :
+         {spread, half, std::nextafter(half, 0.0), std::nextafter(half, 1000.0), half * 5.0}) {
+      ASSERT_EQ(DecimalDegreesText(degrees), exact(degrees)) << std::hexfloat << degrees;
+    }
+  }
+  ASSERT_EQ(DecimalDegreesText(1e300), exact(1e300));
   // A computed coordinate equal to a typed one is written the same.
   for (const char* text :
        {"116.4074", "-77.0365", "116°23'24.5\"E", "西经77d2m11s", "0.00000001"}) {

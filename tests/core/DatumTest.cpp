@@ -46,6 +46,9 @@ TEST(Datum, NamedByTheCommandLineSpelling) {
   EXPECT_EQ(DatumNamed("wgs84"), Datum::Wgs84);
   EXPECT_EQ(DatumNamed("gcj02"), Datum::Gcj02);
   EXPECT_EQ(DatumNamed("bd09"), Datum::Bd09);
+  EXPECT_EQ(DatumDisplayName(Datum::Wgs84), "WGS-84");
+  EXPECT_EQ(DatumDisplayName(Datum::Gcj02), "GCJ-02");
+  EXPECT_EQ(DatumDisplayName(Datum::Bd09), "BD-09");
   for (const char* other : {"", "WGS84", "gcj-02", "bd09 ", "bd0", "cgcs2000"}) {
     SCOPED_TRACE(other);
     EXPECT_EQ(DatumNamed(other), std::nullopt);

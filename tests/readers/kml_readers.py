@@ -5,11 +5,13 @@ Writes a workbook with xlwt (hostile texts included), converts it to each form a
 xmllint finds every document well-formed; `unzip -l` lists doc.kml first in the KMZ; GDAL's
 KML and LIBKML drivers read the standard file and LIBKML the KMZ, each giving back every
 placemark with its name, its point to 1e-9 and its description exactly as written, hostile
-cell texts as text inside the table. A missing tool or driver fails the test.
+cell texts as text inside the table; a sheet in each --datum lands at the published WGS-84
+points. A missing tool or driver fails the test.
 
     /usr/bin/python3 kml_readers.py MERROWIN_CLI
 """
 import html
+import math
 import os
 import re
 import subprocess
@@ -108,6 +110,60 @@ def check_features(label, got, records, descriptions):
     return failures
 
 
+# The published pairs that many open GCJ-02 implementations use: (name, WGS-84, GCJ-02).
+PAIRS = [
+    ("上海", (121.5272106, 31.1774276), (121.531541859215, 31.17530398364597)),
+    ("深圳", (113.912316, 22.543847), (113.9171764808363, 22.540796131694766)),
+    ("北京", (116.377817, 39.911954), (116.38404722455657, 39.91334545536069)),
+]
+TOKYO = (139.6917123456789, 35.6895)  # outside China: no datum moves it
+
+
+def gcj02_to_bd09(lon, lat):
+    """Baidu's published GCJ-02 -> BD-09 formula, in its usual atan2 form."""
+    x_pi = math.pi * 3000.0 / 180.0
+    z = math.hypot(lon, lat) + 0.00002 * math.sin(lat * x_pi)
+    theta = math.atan2(lat, lon) + 0.000003 * math.cos(lon * x_pi)
+    return z * math.cos(theta) + 0.0065, z * math.sin(theta) + 0.006
+
+
+def check_datums(cli, folder):
+    """A sheet in each datum, converted with --datum, lands at the WGS-84 points for GDAL."""
+    failures = []
+    cases = {
+        "wgs84": [(name, wgs84, wgs84) for name, wgs84, _ in PAIRS],
+        "gcj02": [(name, gcj02, wgs84) for name, wgs84, gcj02 in PAIRS],
+        "bd09": [(name, gcj02_to_bd09(*gcj02), wgs84) for name, wgs84, gcj02 in PAIRS],
+    }
+    for datum, cases_of_datum in cases.items():
+        rows_of_datum = cases_of_datum + [("东京", TOKYO, TOKYO)]
+        workbook = os.path.join(folder, datum + ".xls")
+        write_workbook(workbook, [[name, cell[0], cell[1], "", ""] for name, cell, _ in rows_of_datum])
+        kml = os.path.join(folder, datum + ".kml")
+        said = run(cli, "--format", "standard", "--datum", datum, workbook, kml).decode()
+        got = features(kml, "KML")
+        if len(got) != len(rows_of_datum):
+            failures.append("%s: %d placemarks, %d records" % (datum, len(got), len(rows_of_datum)))
+            continue
+        for (name, cell, expected), (got_name, x, y, _) in zip(rows_of_datum, got):
+            # Moved points are written with 8 decimals: a centimetre or so; the rest exactly.
+            tolerance = 1e-9 if cell == expected else 1e-7
+            if got_name != name or abs(x - expected[0]) > tolerance or abs(y - expected[1]) > tolerance:
+                failures.append("%s: %s at %r,%r, expected %r" % (datum, got_name, x, y, expected))
+        with open(kml, encoding="utf-8") as f:
+            written = re.findall(r"<coordinates>(.*?)</coordinates>", f.read())
+        # A moved point by the typed coordinates' rules: 8 decimals at most, no trailing zero.
+        for (_, cell, expected), text in zip(rows_of_datum, written):
+            if cell != expected and re.search(r"\.\d{9}|\.\d*0,", text):
+                failures.append("%s: coordinates %r" % (datum, text))
+        # The report names the points moved; with wgs84 it says nothing more than before.
+        reported = [line for line in said.splitlines() if line.startswith("converted ")]
+        wanted = "converted %d points from " % len(PAIRS)
+        if len(reported) != (datum != "wgs84") or not all(line.startswith(wanted) for line in reported):
+            failures.append("%s: merrowin-cli said %r" % (datum, said))
+    return failures
+
+
 def main():
     cli = sys.argv[1]
     records = rows()
@@ -145,6 +201,7 @@ def main():
         failures += check_features("KML standard", features(standard, "KML"), records, descriptions)
         failures += check_features("LIBKML standard", features(standard, "LIBKML"), records, descriptions)
         failures += check_features("LIBKML kmz", features(kmz, "LIBKML"), records, descriptions)
+        failures += check_datums(cli, folder)
     for failure in failures[:40]:
         print(failure)
     if failures:

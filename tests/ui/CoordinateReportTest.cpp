@@ -60,6 +60,14 @@ class CoordinateReportTest : public QObject {
     records.resize(10);
     QCOMPARE(merrowin::ui::WindowProblemReport(records).find("另有"), std::string::npos);
   }
+
+  void datumReportInTheWindowsWords() {
+    using merrowin::Datum;
+    QCOMPARE(QString::fromStdString(merrowin::ui::WindowDatumReport(Datum::Gcj02, {2015, 642.4})),
+             QString("已将 2,015 个点从 GCJ-02 转换为 WGS-84，最大偏移 642 米"));
+    QCOMPARE(QString::fromStdString(merrowin::ui::WindowDatumReport(Datum::Bd09, {1, 1234.5})),
+             QString("已将 1 个点从 BD-09 转换为 WGS-84，最大偏移 1,235 米"));
+  }
 };
 
 QTEST_MAIN(CoordinateReportTest)
