@@ -47,7 +47,8 @@ merrowin-cli --sheet 2 p|places.XLSX places.xls points.csv
 merrowin-cli --f|--field-count --field-width --format
 merrowin-cli --format |classic kmz standard
 merrowin-cli --format=s|standard
-merrowin-cli --d|--datum
+merrowin-cli --d|--datum --delimiter
+merrowin-cli --da|--datum
 merrowin-cli --datum |bd09 gcj02 wgs84
 merrowin-cli --datum=g|gcj02
 merrowin-cli --datum bd09 places.xls |maps old.kml
