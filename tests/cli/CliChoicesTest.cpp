@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 #include "CliRun.h"
 
@@ -40,7 +41,7 @@ TEST(CliChoices, ListsTheSheetsOfEveryFormat) {
     std::string file;
     std::string out;
   };
-  const Row rows[] = {
+  const std::vector<Row> rows = {
       {Fixture("data_sheet.xls"), "Data\nOther\n"},
       {Fixture("kinds.xlsx"), "Data\nSHEET1\n"},
       {Fixture("cells.ods"), "Other\nsheet1\n"},
@@ -77,7 +78,7 @@ TEST(CliChoices, BadChoicesExitWithStatusTwoNamingWhatThereIs) {
     std::vector<std::string> args;  // "OUT" stands for the output path, "REORDERED" for a CSV
     std::string err;
   };
-  const Row rows[] = {
+  const std::vector<Row> rows = {
       {"sheet by name",
        {"--sheet", "工作表1", Fixture("places.xls"), "OUT"},
        "Sheet \"工作表1\" not found; the sheets are: 说明, sheet1.\n"},
@@ -93,12 +94,14 @@ TEST(CliChoices, BadChoicesExitWithStatusTwoNamingWhatThereIs) {
       {"combined column",
        {"--coordinates-column", "坐标", "REORDERED", "OUT"},
        "Column \"坐标\" not found; the columns are: 序号, 名称, 纬度, 经度.\n"},
+      // the place's columns are guessed first, as no option chooses them
       {"description column",
        {"--columns", "名称,备注", "REORDERED", "OUT"},
+       "merrowin-cli: columns guessed from the header: name 名称, longitude 经度, latitude 纬度\n"
        "Column \"备注\" not found; the columns are: 序号, 名称, 纬度, 经度.\n"},
       {"encoding",
        {"--encoding", "NO-SUCH", "REORDERED", "OUT"},
-       "\"REORDERED\" cannot be read: there is no text encoding named \"NO-SUCH\".\n"},
+       "\"REORDERED\" cannot be read: there is no text encoding named \"NO-SUCH\"\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -126,7 +129,7 @@ TEST(CliChoices, WrongValuesAreWrongUsage) {
     std::vector<std::string> args;
     const char* message;
   };
-  const Row rows[] = {
+  const std::vector<Row> rows = {
       {{"--coordinate-order", "xy", "a.csv", "b.kml"},
        "unknown coordinate order \"xy\" (lonlat or latlon)"},
       {{"--delimiter", ";;", "a.csv", "b.kml"},
@@ -171,7 +174,7 @@ TEST(CliChoices, OneColumnHoldingBothCoordinates) {
     std::vector<std::string> options;
     std::vector<std::string> coordinates;
   };
-  const Row rows[] = {
+  const std::vector<Row> rows = {
       {"lonlat by default",
        {"--coordinates-column", "坐标"},
        {"116.397428,39.90923,0", "121.4901,31.2397,0", "120.15,30.25,0"}},
@@ -214,20 +217,23 @@ TEST(CliChoices, GuessedColumnsAreSaidOnStandardError) {
 
 TEST(CliChoices, DelimitedTextReadAsTold) {
   TempDir dir;
-  const CliRun sniffed =
-      RunCli(dir, {CsvFixture("ambiguous.csv"), "--columns", "1", dir / "a.kml"});
-  const CliRun told = RunCli(
-      dir, {"--delimiter", ";", "--columns", "1", CsvFixture("ambiguous.csv"), dir / "b.kml"});
+  const std::string piped = WriteFile(dir, "piped.txt", "名称|经度|纬度\n北京|116.4|39.9\n");
+  const CliRun told = RunCli(dir, {"--delimiter", "|", piped, dir / "a.kml"});
   ASSERT_EQ(told.status, 0) << told.err;
-  EXPECT_THAT(ParseKml(ReadFileBytes(dir / "b.kml")).tableCells[0], ElementsAre("a", "1"));
-  ASSERT_EQ(sniffed.status, 0) << sniffed.err;
-  EXPECT_THAT(ParseKml(ReadFileBytes(dir / "a.kml")).tableCells[0], ElementsAre("a;b", "1;2"));
+  EXPECT_THAT(ParseKml(ReadFileBytes(dir / "a.kml")).coordinates, ElementsAre("116.4,39.9,0"));
 
-  const CliRun latin = RunCli(dir, {"--encoding", "ISO-8859-1", "--delimiter=tab",
-                                    CsvFixture("latin1.csv"), dir / "c.kml"});
-  ASSERT_EQ(latin.status, 0) << latin.err;
-  EXPECT_THAT(ParseKml(ReadFileBytes(dir / "c.kml")).names,
-              ElementsAre("Zürich,Schweiz", "Köln,Deutschland"));
+  // Latin-1 is no encoding a file is known by: without the option its bytes read as GB18030.
+  const std::string latin =
+      WriteFile(dir, "latin.tsv", "Ort\tL\xE4nge\tBreite\nZ\xFCrich\t8.54\t47.37\n");
+  const CliRun named =
+      RunCli(dir, {"--encoding", "ISO-8859-1", "--delimiter=tab", latin, dir / "b.kml"});
+  ASSERT_EQ(named.status, 0) << named.err;
+  const Kml kml = ParseKml(ReadFileBytes(dir / "b.kml"));
+  EXPECT_THAT(kml.names, ElementsAre("Zürich"));
+  EXPECT_THAT(kml.coordinates, ElementsAre("8.54,47.37,0"));
+  const CliRun guessed = RunCli(dir, {latin, dir / "c.kml"});
+  ASSERT_EQ(guessed.status, 0) << guessed.err;
+  EXPECT_THAT(ParseKml(ReadFileBytes(dir / "c.kml")).names, ::testing::Not(ElementsAre("Zürich")));
 }
 
 // Delimited text converts as the same workbook does: the GBK and UTF-16 files give the

@@ -27,8 +27,8 @@ const std::map<std::string, std::string>& Expected() {
       {"calamine__ptgexp-truncated-operand.xls",
        " has no worksheet named sheet1 (its worksheets: Tab 1)"},
       {"calamine__sst_continue.xls", "1x135"},
-      {"calamine__too_small.xls",
-       " is not a spreadsheet that Merrowin reads (.xls, .xlsx, .xlsm, .ods)"},
+      // one line of text ("Attachment ... not found!"): by its content, delimited text
+      {"calamine__too_small.xls", "1x0"},
       {"calamine__xls_formula.xls", "1x3"},
       {"calamine__xls_wrong_decimals.xls", "1x0"},
       {"libxls__65536-rows-xls.xls", "1x1"},

@@ -31,7 +31,7 @@ TEST(NameChoice, FindsByNameThenLooselyThenByNumber) {
     std::optional<std::size_t> found;
   };
   const Names header = {"名称", "Lat (deg)", "lat(deg)", "2024", "x"};
-  const Row rows[] = {
+  const std::vector<Row> rows = {
       {"exact", "lat(deg)", header, 2},
       {"letter case and blanks", "LAT(DEG)", header, 1},
       {"blanks inside", "Lat(deg )", header, 1},
@@ -60,7 +60,7 @@ TEST(SheetChoice, FindsTheChosenSheet) {
     Names worksheets;
     std::optional<std::size_t> found;
   };
-  const Row rows[] = {
+  const std::vector<Row> rows = {
       {"sheet1 in any case", {}, {"Data", "SHEET1"}, 1},
       {"no sheet1", {}, {"工作表1", "工作表2"}, std::nullopt},
       {"sheet1 before the first", {SheetChoice::Kind::SheetOneOrFirst}, {"Data", "Sheet1"}, 1},
@@ -87,7 +87,7 @@ TEST(SheetChoice, EveryFormatReadsTheChosenSheet) {
     std::string sheetName;
     std::string firstField;
   };
-  const Row rows[] = {
+  const std::vector<Row> rows = {
       {"data_sheet.xls", SheetChoice::Named("Other"), "Other", "b"},
       {"data_sheet.xls", SheetChoice::Numbered(1), "Data", "a"},
       {"data_sheet.xls", {SheetChoice::Kind::SheetOneOrFirst}, "Data", "a"},
@@ -118,7 +118,7 @@ TEST(SheetChoice, AMissingSheetNamesThoseThereAre) {
     SheetChoice choice;
     std::string text;
   };
-  const Row rows[] = {
+  const std::vector<Row> rows = {
       {"data_sheet.xls", SheetChoice::Named("Nope"),
        "Sheet \"Nope\" not found; the sheets are: Data, Other"},
       {"data_sheet.xls", SheetChoice::Numbered(3),
@@ -152,7 +152,7 @@ TEST(SheetChoice, TheDoorReadsDelimitedText) {
     DelimitedTextOptions text;
     Names fields;
   };
-  const Row rows[] = {
+  const std::vector<Row> rows = {
       {"utf8.csv", {}, {"名称", "经度", "纬度", "备注"}},
       {"gbk.csv", {}, {"名称", "经度", "纬度", "备注"}},
       {"utf16le.csv", {}, {"名称", "经度", "纬度", "备注"}},
@@ -180,7 +180,7 @@ TEST(SheetChoice, DelimitedTextFailuresAreTyped) {
     DelimitedTextOptions text;
     Kind kind;
   };
-  const Row rows[] = {
+  const std::vector<Row> rows = {
       {"utf8.csv", {"NO-SUCH-ENCODING", {}}, Kind::UnknownEncoding},
       {"undecodable.csv", {"UTF-8", {}}, Kind::Undecodable},
       {"nul.csv", {"UTF-8", {}}, Kind::NotText},
