@@ -54,10 +54,12 @@ std::optional<std::size_t> FindDeclaration(const std::string& tail, std::string_
   return std::nullopt;
 }
 
-// Whether libxml2 stopped at one of its own limits on a value's length rather than at a
-// fault of form: it says so only in its message.
+// Whether libxml2 stopped at one of its own limits on length rather than at a fault of form:
+// it says so only in its message. The push parser gives up looking for the end of a start tag
+// beyond 10,000,000 bytes ("Huge input lookup"); its other limits say "too long".
 bool IsLengthLimit(const xmlError& error) {
-  return error.message != nullptr && std::strstr(error.message, "too long") != nullptr;
+  return error.message != nullptr && (std::strstr(error.message, "Huge input lookup") != nullptr ||
+                                       std::strstr(error.message, "too long") != nullptr);
 }
 
 // Text kept for the queue: attribute values and text nodes, as positions in one buffer.
