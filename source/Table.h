@@ -29,6 +29,7 @@ class TextPool {
   std::uint32_t Add(std::string_view text);
   std::string_view Get(std::uint32_t index) const;
   std::size_t Count() const { return ends_.size(); }
+  std::size_t Bytes() const { return bytes_.size(); }
 
  private:
   std::string bytes_;
@@ -50,6 +51,8 @@ class Table {
   // The file the table was read from, when it was read from one.
   const std::optional<FileIdentity>& File() const { return file_; }
   void SetFile(std::optional<FileIdentity> file) { file_ = file; }
+  // The bytes its texts take in memory: a text shown in many cells is kept once.
+  std::size_t PooledTextBytes() const { return texts_.Bytes(); }
   // The name of the worksheet the table was read from, as the workbook spells it.
   const std::string& SheetName() const { return sheetName_; }
   void SetSheetName(std::string sheetName) { sheetName_ = std::move(sheetName); }

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "source/CellLimit.h"
 #include "source/csv/TextRefused.h"
 
 namespace merrowin::detail {
@@ -185,17 +186,6 @@ char SniffDelimiter(std::string_view text, bool complete) {
     }
   }
   return chosen;
-}
-
-std::size_t Utf16Length(std::string_view text) {
-  std::size_t units = 0;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    // Every byte but a continuation starts a character; one of four bytes needs a surrogate pair.
-    units += (byte & 0xC0) != 0x80 ? 1 : 0;
-    units += byte >= 0xF0 ? 1 : 0;
-  }
-  return units;
 }
 
 }  // namespace merrowin::detail

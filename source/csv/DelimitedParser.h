@@ -71,7 +71,4 @@ class DelimitedParser {
 // short and is not counted.
 char SniffDelimiter(std::string_view text, bool complete);
 
-// How many UTF-16 code units the UTF-8 `text` takes.
-std::size_t Utf16Length(std::string_view text);
-
 }  // namespace merrowin::detail

@@ -1,9 +1,11 @@
 #include "source/ods/OdsCell.h"
 
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "source/CellLimit.h"
 #include "source/CellText.h"
 #include "source/NumberFormat.h"
 
@@ -11,9 +13,6 @@ namespace merrowin::detail {
 namespace {
 
 using Node = XmlReader::Node;
-
-// text:s stands for one or more spaces; a hostile count is held to this many.
-constexpr std::uint32_t kMostSpaces = 65'536;
 
 // The attributes of a cell that say what it holds.
 struct CellAttributes {
@@ -42,6 +41,7 @@ CellAttributes ReadAttributes(XmlReader& xml) {
     } else if (name == "boolean-value") {
       cell.boolean = xml.Value();
     } else if (name == "string-value") {
+      if (Utf16Length(xml.Value()) > kMostCellCharacters) xml.Fail(std::string(kCellTooLong));
       cell.text = xml.Value();
       cell.hasText = true;
     } else if (name == "formula") {
@@ -53,46 +53,73 @@ CellAttributes ReadAttributes(XmlReader& xml) {
   return cell;
 }
 
-std::uint32_t SpaceCount(XmlReader& xml) {
-  std::uint32_t count = 1;
+std::uint64_t SpaceCount(XmlReader& xml) {
+  std::uint64_t count = 1;
   if (const std::optional<std::string> text = xml.Attribute("c")) {
-    std::from_chars(text->data(), text->data() + text->size(), count);
+    const auto result = std::from_chars(text->data(), text->data() + text->size(), count);
+    if (result.ec == std::errc::result_out_of_range) count = UINT64_MAX;
   }
-  return std::min(count, kMostSpaces);
+  return count;
 }
+
+// A cell's text as it is put together, held to the length of a cell: the spaces of text:s
+// count with the rest of the cell, so no element of them, nor many, make it longer.
+class CellTextBuilder {
+ public:
+  explicit CellTextBuilder(XmlReader& xml) : xml_(xml) {}
+  void Append(std::string_view piece) {
+    Count(Utf16Length(piece));
+    text_ += piece;
+  }
+  void AppendSpaces(std::uint64_t count) {
+    Count(count);
+    text_.append(static_cast<std::size_t>(count), ' ');
+  }
+  std::string Take() { return std::move(text_); }
+
+ private:
+  void Count(std::uint64_t units) {
+    if (units > kMostCellCharacters - units_) xml_.Fail(std::string(kCellTooLong));
+    units_ += static_cast<std::size_t>(units);
+  }
+
+  XmlReader& xml_;
+  std::string text_;
+  std::size_t units_ = 0;
+};
 
 // The cell's paragraphs joined by line feeds; annotations are not part of the text.
 std::string ReadParagraphs(XmlReader& xml) {
   const int cellDepth = xml.Depth();
-  std::string text;
+  CellTextBuilder text(xml);
   bool firstParagraph = true;
   while (xml.Next()) {
     const Node kind = xml.Kind();
     if (kind == Node::End && xml.Depth() == cellDepth) break;
     if (kind == Node::Text) {
-      if (xml.Depth() > cellDepth + 1) text += xml.Value();  // inside a paragraph
+      if (xml.Depth() > cellDepth + 1) text.Append(xml.Value());  // inside a paragraph
       continue;
     }
     if (kind != Node::Start) continue;
     const std::string_view element = xml.LocalName();
     if (xml.Depth() == cellDepth + 1) {
       if (element == "p" || element == "h") {
-        if (!firstParagraph) text += '\n';
+        if (!firstParagraph) text.Append("\n");
         firstParagraph = false;
       } else {
         xml.Skip();  // annotations, drawings and the like
       }
     } else if (element == "s") {
-      text.append(SpaceCount(xml), ' ');
+      text.AppendSpaces(SpaceCount(xml));
     } else if (element == "tab") {
-      text += '\t';
+      text.Append("\t");
     } else if (element == "line-break") {
-      text += '\n';
+      text.Append("\n");
     } else if (element == "annotation" || element == "note") {
       xml.Skip();
     }
   }
-  return text;
+  return text.Take();
 }
 
 bool IsFormula(std::string_view formula, std::string_view function) {
@@ -100,9 +127,11 @@ bool IsFormula(std::string_view formula, std::string_view function) {
   return formula == function;
 }
 
-Value NumberOf(const std::string& text, NumberKind kind) {
+// A number whose office:value cannot be read keeps the text the cell shows, as a value that
+// does not read as its type does in .xlsx, so a coordinate check can name it.
+Value NumberOf(const std::string& text, NumberKind kind, std::string& paragraphs) {
   const std::optional<double> number = ParseNumber(text);
-  if (!number) return std::monostate{};
+  if (!number) return std::move(paragraphs);
   return NumberValue(*number, kind, 0);
 }
 
@@ -112,10 +141,10 @@ Value ValueOf(const CellAttributes& cell, std::string paragraphs, const OdsStyle
     // LibreOffice keeps TRUE() and FALSE() as numbers with a boolean format.
     if (IsFormula(cell.formula, "=TRUE()")) return true;
     if (IsFormula(cell.formula, "=FALSE()")) return false;
-    return NumberOf(cell.value, styles.KindOf(cell.style));
+    return NumberOf(cell.value, styles.KindOf(cell.style), paragraphs);
   }
-  if (cell.type == "percentage") return NumberOf(cell.value, NumberKind::Number);
-  if (cell.type == "currency") return NumberOf(cell.value, NumberKind::Currency);
+  if (cell.type == "percentage") return NumberOf(cell.value, NumberKind::Number, paragraphs);
+  if (cell.type == "currency") return NumberOf(cell.value, NumberKind::Currency, paragraphs);
   if (cell.type == "date") {
     const std::optional<double> days = ParseIsoDateTime(cell.date);
     return days ? NumberValue(*days, NumberKind::DateTime, 0) : Value(std::move(paragraphs));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "source/CellText.h"
 #include "source/Damaged.h"
@@ -58,6 +59,7 @@ class TableReader {
   const OdsStyles& styles_;
   std::uint64_t row_ = 0, rowRepeat_ = 1, column_ = 0, repeatedCells_ = 0;
   std::vector<RowCell> cells_;
+  std::vector<std::optional<TableBuilder::TextId>> pooled_;  // each cell's text, once pooled
   // Columns with a default cell style: the first of a run, the run's end, the style.
   struct ColumnRun {
     std::uint64_t first = 0, end = 0;
@@ -133,11 +135,22 @@ void TableReader::EndRow(XmlReader& xml) {
     if (repeatedCells_ > kMostRepeatedCells) {
       xml.Fail("repeats its cells more than 16,777,216 times");
     }
+    // A text is pooled once for all its copies: a few bytes repeat it millions of times.
+    pooled_.clear();
+    for (const RowCell& cell : cells_) {
+      const auto* text = std::get_if<std::string>(&cell.value);
+      pooled_.push_back(text ? std::optional(table_.PoolText(*text)) : std::nullopt);
+    }
     for (std::uint64_t r = 0; r < rowRepeat_; ++r) {
-      for (const RowCell& cell : cells_) {
-        for (std::uint64_t c = 0; c < cell.repeat; ++c) {
-          table_.Set(static_cast<std::uint32_t>(row_ + r),
-                     static_cast<std::uint32_t>(cell.column + c), cell.value);
+      const auto row = static_cast<std::uint32_t>(row_ + r);
+      for (std::size_t i = 0; i < cells_.size(); ++i) {
+        for (std::uint64_t c = 0; c < cells_[i].repeat; ++c) {
+          const auto column = static_cast<std::uint32_t>(cells_[i].column + c);
+          if (pooled_[i]) {
+            table_.SetPooledText(row, column, *pooled_[i]);
+          } else {
+            table_.Set(row, column, cells_[i].value);
+          }
         }
       }
     }

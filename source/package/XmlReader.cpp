@@ -23,6 +23,12 @@ constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NO
 // How much of the part is parsed at a time: the queue holds the nodes of about this much.
 constexpr std::size_t kChunkBytes = 64 * 1024;
 
+// No text or attribute value of a part the readers read comes near this (a cell holds 32,767
+// characters); libxml2 itself refuses a longer attribute value, and a text is refused here
+// before it is held whole.
+constexpr std::size_t kLongestValue = 10'000'000;
+constexpr char kValueTooLarge[] = "holds a value too large to read";
+
 std::string_view View(const xmlChar* text) {
   return text != nullptr ? std::string_view(reinterpret_cast<const char*>(text))
                          : std::string_view();
@@ -47,6 +53,14 @@ std::optional<std::size_t> FindDeclaration(const std::string& tail, std::string_
     if (IsDeclaration(bytes.substr(bang - 1))) return tail.size() + bang - 1;
   }
   return std::nullopt;
+}
+
+// Whether libxml2 stopped at one of its own limits on length rather than at a fault of form:
+// it says so only in its message. The push parser gives up looking for the end of a start tag
+// beyond 10,000,000 bytes ("Huge input lookup"); its other limits say "too long".
+bool IsLengthLimit(const xmlError& error) {
+  return error.message != nullptr && (std::strstr(error.message, "Huge input lookup") != nullptr ||
+                                       std::strstr(error.message, "too long") != nullptr);
 }
 
 // Text kept for the queue: attribute values and text nodes, as positions in one buffer.
@@ -192,6 +206,11 @@ struct XmlReader::State {
     if (!state.events.empty() && state.events.size() > state.next &&
         state.events.back().kind == XmlReader::Node::Text) {
       QueuedNode& last = state.events.back();
+      if (last.value.size + static_cast<std::size_t>(size) > kLongestValue) {
+        state.Fail(kValueTooLarge, state.Parsed());
+        xmlStopParser(state.parser);
+        return;
+      }
       state.texts.append(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size));
       last.value.size += static_cast<std::size_t>(size);
       last.offset = state.Parsed();
@@ -218,7 +237,7 @@ struct XmlReader::State {
     // Warnings and recoverable errors (a relative namespace URI, say) leave the part readable.
     if (error == nullptr || error->level != XML_ERR_FATAL) return;
     State& state = *static_cast<State*>(context);
-    state.Fail("is not well-formed XML", state.Parsed());
+    state.Fail(IsLengthLimit(*error) ? kValueTooLarge : "is not well-formed XML", state.Parsed());
   }
 
   static xmlSAXHandler Handlers() {

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "source/CellLimit.h"
 #include "source/CellText.h"
 #include "source/Damaged.h"
 #include "source/package/XmlReader.h"
@@ -16,6 +17,18 @@ using Node = XmlReader::Node;
 // A cell's XML takes some 20 bytes at least; a guess for the room its table needs.
 constexpr std::uint64_t kBytesPerCell = 32;
 constexpr std::size_t kMostReservedCells = std::size_t{1} << 22;
+
+// An escape _xHHHH_ takes seven bytes for one character: more bytes than this can only make
+// a text longer than a cell.
+constexpr std::size_t kMostRawCellBytes = 7 * kMostCellCharacters;
+
+// Appends `piece` to the raw text of one value, which must not outgrow any cell's.
+void AppendRaw(const XmlReader& xml, std::string& raw, std::string_view piece) {
+  if (piece.size() > kMostRawCellBytes - std::min(raw.size(), kMostRawCellBytes)) {
+    xml.Fail(std::string(kCellTooLong));
+  }
+  raw += piece;
+}
 
 // Collects the text of a string item (<si> or <is>): the <t> elements, in plain or rich
 // runs, but not the phonetic runs (<rPh>) that give a reading of the text.
@@ -34,16 +47,18 @@ class StringText {
         if (xml.LocalName() == "rPh" && xml.Depth() == phoneticDepth_) phoneticDepth_ = -1;
         break;
       case Node::Text:
-        if (inText_) text_ += xml.Value();
+        if (inText_) AppendRaw(xml, text_, xml.Value());
         break;
     }
   }
-  // The text collected so far, with its escapes resolved, and a fresh start.
-  std::string Take() {
+  // The text collected so far, with its escapes resolved, and a fresh start; fails when it
+  // is longer than a cell.
+  std::string Take(const XmlReader& xml) {
     std::string text = UnescapeSpreadsheetText(text_);
     text_.clear();
     inText_ = false;
     phoneticDepth_ = -1;
+    if (Utf16Length(text) > kMostCellCharacters) xml.Fail(std::string(kCellTooLong));
     return text;
   }
 
@@ -72,7 +87,7 @@ std::vector<TableBuilder::TextId> ReadSharedStrings(const ZipPackage& package,
         }
       }
     } else if (xml.Kind() == Node::End && xml.Depth() == itemDepth) {
-      strings.push_back(table.PoolText(text.Take()));
+      strings.push_back(table.PoolText(text.Take(xml)));
       itemDepth = -1;
     } else {
       text.Read(xml);
@@ -102,18 +117,28 @@ class SheetReader {
   TableBuilder& table_;
   std::uint32_t row_ = 0, column_ = 0;
   std::int64_t lastRow_ = -1, nextColumn_ = 0;
+  std::optional<std::uint64_t> lastPlace_;  // the cell before: its row above its column
   std::string type_, value_;
   std::uint32_t style_ = 0;
   bool inValue_ = false, inInline_ = false;
   StringText inline_;
 };
 
+// A1, B2, … as a message names a cell; counted from 0.
+std::string CellName(std::uint32_t row, std::uint32_t column) {
+  std::string letters;
+  for (std::uint64_t n = std::uint64_t{column} + 1; n > 0; n = (n - 1) / 26) {
+    letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
+  }
+  return letters + std::to_string(std::uint64_t{row} + 1);
+}
+
 void SheetReader::Read(XmlReader& xml, ProgressCounter& progress) {
   bool inData = false;
   while (xml.Next()) {
     const Node kind = xml.Kind();
     if (kind == Node::Text) {
-      if (inValue_) value_ += xml.Value();
+      if (inValue_) AppendRaw(xml, value_, xml.Value());
       if (inInline_) inline_.Read(xml);
       continue;
     }
@@ -205,24 +230,39 @@ void SheetReader::StartCell(XmlReader& xml) {
     row_ = static_cast<std::uint32_t>(lastRow_);
     column_ = static_cast<std::uint32_t>(nextColumn_);
   }
+  // Writers give a row's cells from left to right and rows from top to bottom; Excel repairs a
+  // sheet that does not. Holding to that order costs nothing and keeps the table as large as
+  // the sheet: the same cell given millions of times is refused rather than kept every time.
+  const std::uint64_t place = std::uint64_t{row_} << 32 | column_;
+  if (lastPlace_ && place <= *lastPlace_) {
+    xml.Fail("has the cell " + CellName(row_, column_) +
+             (place == *lastPlace_ ? " twice" : " after a cell that comes later"));
+  }
+  lastPlace_ = place;
   lastRow_ = row_;
-  inline_.Take();
+  inline_ = StringText();
 }
 
 void SheetReader::EndCell(XmlReader& xml) {
   nextColumn_ = column_ + 1;
   inValue_ = inInline_ = false;
-  if (type_ == "inlineStr") return table_.Set(row_, column_, inline_.Take());
+  if (type_ == "inlineStr") return table_.Set(row_, column_, inline_.Take(xml));
   if (type_ == "s") {
-    const std::optional<double> index = ParseNumber(value_);
-    if (!index) return;
-    if (*index < 0 || *index >= static_cast<double>(strings_.size())) {
-      xml.Fail("has a cell that refers to a missing shared string");
+    if (value_.empty()) return;
+    // Only a decimal integer names a shared string: not 1.9, nor 0x1, nor inf.
+    std::size_t index = 0;
+    const auto [end, error] = std::from_chars(value_.data(), value_.data() + value_.size(), index);
+    if (error != std::errc() || end != value_.data() + value_.size()) {
+      xml.Fail("has a cell whose shared string number cannot be read");
     }
-    return table_.SetPooledText(row_, column_, strings_[static_cast<std::size_t>(*index)]);
+    if (index >= strings_.size()) xml.Fail("has a cell that refers to a missing shared string");
+    return table_.SetPooledText(row_, column_, strings_[index]);
   }
-  if (type_ == "str" || type_ == "e")
-    return table_.Set(row_, column_, UnescapeSpreadsheetText(value_));
+  if (type_ == "str" || type_ == "e") {
+    std::string text = UnescapeSpreadsheetText(value_);
+    if (Utf16Length(text) > kMostCellCharacters) xml.Fail(std::string(kCellTooLong));
+    return table_.Set(row_, column_, text);
+  }
   if (type_ == "b") {
     const std::optional<double> flag = ParseNumber(value_);
     if (flag) return table_.Set(row_, column_, *flag != 0);
@@ -237,6 +277,7 @@ void SheetReader::EndCell(XmlReader& xml) {
     return table_.Set(row_, column_, NumberValue(*number, kind, workbook_.dateOffset));
   }
   // A value that does not read as its type is kept as the text it is.
+  if (Utf16Length(value_) > kMostCellCharacters) xml.Fail(std::string(kCellTooLong));
   table_.Set(row_, column_, value_);
 }
 

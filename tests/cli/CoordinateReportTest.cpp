@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace merrowin {
 namespace {
 
@@ -9,11 +11,17 @@ using Kind = CoordinateProblemKind;
 constexpr CoordinateAxis kLon = CoordinateAxis::Longitude;
 constexpr CoordinateAxis kLat = CoordinateAxis::Latitude;
 
+std::string Repeated(const std::string& text, std::size_t times) {
+  std::string repeated;
+  for (std::size_t i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
 TEST(CoordinateReport, LinesInTheCommandLinesWords) {
   struct Row {
     const char* name;
     RecordProblem record;
-    const char* english;
+    std::string english;
   };
   const Row rows[] = {
       {"out of range",
@@ -35,6 +43,16 @@ TEST(CoordinateReport, LinesInTheCommandLinesWords) {
       {"line break in the cell",
        {17, "b\nc", {{Kind::NotCoordinate, kLon, "1\n2\t3"}}},
        "row 17 (b c): longitude \"1 2 3\" is not a coordinate"},
+      // 60 characters stand whole; of more, the first 59 and "…", counted in characters
+      {"name of 60 characters",
+       {18, std::string(60, 'n'), {{Kind::Empty, kLon, {}}}},
+       ("row 18 (" + std::string(60, 'n') + "): longitude is empty")},
+      {"name of 61 characters",
+       {19, std::string(61, 'n'), {{Kind::Empty, kLon, {}}}},
+       ("row 19 (" + std::string(59, 'n') + "…): longitude is empty")},
+      {"long text in Chinese",
+       {20, "x", {{Kind::NotCoordinate, kLat, Repeated("经", 1'000'000)}}},
+       ("row 20 (x): latitude \"" + Repeated("经", 59) + "…\" is not a coordinate")},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

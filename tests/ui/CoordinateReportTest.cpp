@@ -41,6 +41,10 @@ class CoordinateReportTest : public QObject {
     QTest::addRow("line_break_in_the_cell")
         << RecordProblem{17, "b\nc", {{Kind::NotCoordinate, kLon, "1\n2\t3"}}}
         << "第 17 行（b c）：经度“1 2 3”不是坐标";
+    // a name of megabytes shows its first 59 characters and "…"
+    QTest::addRow("long_name") << RecordProblem{18, std::string(4'000'000, 'n') + "北京",
+                                                {{Kind::Empty, kLon, {}}}}
+                               << "第 18 行（" + QString(59, 'n') + "…）：经度为空";
   }
 
   void linesInTheWindowsWords() {

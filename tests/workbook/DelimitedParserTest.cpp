@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "source/CellLimit.h"
 #include "source/csv/DelimitedParser.h"
 #include "source/csv/TextDecoder.h"
 #include "source/csv/TextRefused.h"
