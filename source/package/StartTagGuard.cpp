@@ -78,7 +78,7 @@ std::optional<Damaged> StartTagGuard::Follow(std::string_view characters) {
         // Every attribute has one '=' outside its quoted value.
         if ((found = characters.find_first_of("\"'=>", at)) == std::string_view::npos) break;
         if (characters[found] == '>') {
-          if (tooLong(found + 1)) return Refuse("has an element start tag longer than 4 MiB");
+          if (tooLong(found + 1)) return Refuse("holds a value too large to read");
           state_ = State::Text;
         } else if (characters[found] == '=') {
           if (++attributes_ > kMostAttributes) {
@@ -96,7 +96,7 @@ std::optional<Damaged> StartTagGuard::Follow(std::string_view characters) {
     at = found == std::string_view::npos ? characters.size() : found + 1;
   }
   if ((state_ == State::Tag || state_ == State::Quoted) && tooLong(characters.size())) {
-    return Refuse("has an element start tag longer than 4 MiB");
+    return Refuse("holds a value too large to read");
   }
   unitsSeen_ += characters.size();
   return std::nullopt;

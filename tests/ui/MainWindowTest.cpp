@@ -181,10 +181,12 @@ class MainWindowTest : public QObject {
   void openDialogFilterShowsItsFormats_data() {
     QTest::addColumn<int>("filter");
     QTest::addColumn<QStringList>("patterns");
-    QTest::addRow("all spreadsheets") << 0 << QStringList({"*.xls", "*.xlsx", "*.xlsm", "*.ods"});
+    QTest::addRow("all spreadsheets")
+        << 0 << QStringList({"*.xls", "*.xlsx", "*.xlsm", "*.ods", "*.csv", "*.tsv", "*.txt"});
     QTest::addRow("excel 97-2003") << 1 << QStringList({"*.xls"});
     QTest::addRow("excel") << 2 << QStringList({"*.xlsx", "*.xlsm"});
     QTest::addRow("opendocument") << 3 << QStringList({"*.ods"});
+    QTest::addRow("delimited text") << 4 << QStringList({"*.csv", "*.tsv", "*.txt"});
   }
 
   // The patterns the dialog's file list applies under each filter (other files are hidden, not

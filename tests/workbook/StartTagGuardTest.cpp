@@ -73,10 +73,10 @@ TEST(StartTagGuard, MeasuresStartTagsInBytes) {
   ASSERT_EQ(fits.size(), kLongestStartTag);
   EXPECT_EQ(Guard(opening + fits + "</a>", 65536), "");
   EXPECT_EQ(Guard(opening + "<b c=\"" + std::string(kLongestStartTag - 8, 'x') + "\"/></a>", 65536),
-            "has an element start tag longer than 4 MiB at 25");
+            "holds a value too large to read at 25");
   // One never closed is refused as soon as it is too long.
   EXPECT_EQ(Guard(opening + "<b " + std::string(kLongestStartTag, 'x'), 65536),
-            "has an element start tag longer than 4 MiB at 25");
+            "holds a value too large to read at 25");
 }
 
 // In UTF-16 the markup is found in code units, offsets are bytes, and a character whose bytes
