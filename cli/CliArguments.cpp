@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "conversion/TimeText.h"
+
 namespace merrowin {
 
 const char* const kCliUsage =
@@ -19,7 +21,19 @@ const char* const kCliUsage =
     "                      OUTPUT ends in .kmz, in any letter case, classic otherwise)\n"
     "  --skip-invalid      leave out the records whose coordinates are empty, no\n"
     "                      coordinates, out of range or look swapped (they are\n"
-    "                      reported on standard error either way)\n"
+    "                      reported on standard error either way; standard and kmz\n"
+    "                      otherwise write them without a point)\n"
+    "\n"
+    "Standard and kmz only (COL: a column's header, or its number counting from 1):\n"
+    "  --no-fields         leave out the columns as fields (Schema and ExtendedData)\n"
+    "  --folder-column COL one folder per distinct value, empty cells in \"(空)\"\n"
+    "  --color-column COL  one colour per distinct value, listed in a legend\n"
+    "  --icon-column COL   each placemark's icon: a web address or a file name\n"
+    "                      relative to the KML file (packed into a kmz)\n"
+    "  --time-column COL   each placemark's time (TimeStamp) from a date or date-time\n"
+    "  --time-end-column COL  with --time-column, the end of a TimeSpan\n"
+    "  --time-zone ZONE    appended to date-times: +hh:mm, -hh:mm or Z\n"
+    "\n"
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n"
     "  --                  end of options\n"
@@ -61,9 +75,15 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
       parsed.skipInvalid = true;
       continue;
     }
+    if (arg == "--no-fields") {
+      parsed.noFields = true;
+      continue;
+    }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    if (name == "--skip-invalid") throw UsageError("option --skip-invalid takes no value");
+    if (name == "--skip-invalid" || name == "--no-fields") {
+      throw UsageError("option " + name + " takes no value");
+    }
     std::string* target = nullptr;
     std::optional<std::string>* optionalTarget = nullptr;
     std::optional<std::string> format;
@@ -77,6 +97,18 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
       target = &parsed.contentWidth;
     } else if (name == "--icon") {
       optionalTarget = &parsed.iconAddress;
+    } else if (name == "--folder-column") {
+      optionalTarget = &parsed.folderColumn;
+    } else if (name == "--color-column") {
+      optionalTarget = &parsed.colorColumn;
+    } else if (name == "--icon-column") {
+      optionalTarget = &parsed.iconColumn;
+    } else if (name == "--time-column") {
+      optionalTarget = &parsed.timeColumn;
+    } else if (name == "--time-end-column") {
+      optionalTarget = &parsed.timeEndColumn;
+    } else if (name == "--time-zone") {
+      optionalTarget = &parsed.timeZone;
     } else {
       throw UsageError("unknown option " + name);
     }
@@ -95,6 +127,9 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
       if (!parsed.format)
         throw UsageError("unknown format \"" + *format + "\" (classic, standard or kmz)");
     }
+  }
+  if (parsed.timeZone && !IsTimeZoneText(*parsed.timeZone)) {
+    throw UsageError("time zone \"" + *parsed.timeZone + "\" is not +hh:mm, -hh:mm or Z");
   }
   if (positional.size() != 2) {
     throw UsageError(positional.size() < 2 ? "WORKBOOK and OUTPUT are required"

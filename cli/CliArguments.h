@@ -18,6 +18,10 @@ struct CliArguments {
   std::optional<std::string> iconAddress;  // present: custom-icon placemarks
   std::optional<KmlForm> format;           // none: taken from OUTPUT's extension
   bool skipInvalid = false;                // leave out records whose coordinates have problems
+  bool noFields = false;                   // no Schema and ExtendedData
+  // Columns by header or number, as typed; none when not asked for.
+  std::optional<std::string> folderColumn, colorColumn, iconColumn, timeColumn, timeEndColumn;
+  std::optional<std::string> timeZone;  // checked: "+hh:mm", "-hh:mm" or "Z"
   std::string workbook;
   std::string output;
 };

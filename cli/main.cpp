@@ -42,7 +42,10 @@ int Run(const CliArguments& arguments) {
     OpenWorkbook(source, arguments.workbook, &reading);
   }
   // The widths are read before the paths are tested: a bad width is reported first.
-  const ConversionOptions options = CliConversionOptions(arguments);
+  ConversionOptions options = CliConversionOptions(arguments);
+  // Chosen among the sheet's columns, so only once it is open: without a workbook nothing is
+  // converted anyway.
+  if (source.IsOpen()) ChooseCliColumns(arguments, source, options);
 
   const bool outputIsStandardOutput = WritesTo(arguments.output, STDOUT_FILENO);
   const ConversionOutcome outcome = [&] {
@@ -58,7 +61,9 @@ int Run(const CliArguments& arguments) {
   // written, so the status stays 0. Line by line, as the cells quoted in it could hold
   // anything.
   std::cout.flush();
-  const std::string report = CliProblemReport(outcome.coordinateProblems);
+  const std::string report = CliProblemReport(outcome.coordinateProblems, outcome.problemRecords) +
+                             CliTimeReport(outcome.timeProblems) +
+                             CliMissingIconReport(outcome.missingIcons);
   for (std::string_view rest = report; !rest.empty();) {
     const std::size_t end = std::min(rest.find('\n'), rest.size());
     std::cerr << TerminalText(rest.substr(0, end)) << '\n';
@@ -95,6 +100,9 @@ int main(int argc, char** argv) {
   std::string failure;
   try {
     return Run(arguments);
+  } catch (const UsageError& error) {
+    std::cerr << "merrowin-cli: " << TerminalText(error.what()) << '\n';
+    return 2;
   } catch (const std::bad_alloc&) {
     failure = NotEnoughMemoryMessage(arguments.workbook);  // reading counts as converting
   } catch (const std::exception& error) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "conversion/OutputForms.h"
 
@@ -19,6 +20,15 @@ struct KmzIcon {
 // output as the classic document expects it, which is packed as files/<name>. Fails with
 // `Cannot find icon file "<full path>".` when that file is not there.
 KmzIcon ResolveKmzIcon(const std::string& iconAddress, const std::string& outputPath);
+
+// Where a KMZ's placemarks point for each of the icon column's `texts`: a web address as it
+// is; a local file found as ResolveKmzIcon finds it is added to `packed` (once, under a name no
+// other packed file has) and pointed at; a file that is not there goes into `missing` by its
+// full path, once, and gets none.
+std::vector<std::optional<std::string>> PackColumnIcons(const std::vector<std::string>& texts,
+                                                        const std::string& outputPath,
+                                                        std::vector<PackedFile>& packed,
+                                                        std::vector<std::string>& missing);
 
 // The name a packed file gets in the zip: only ASCII letters, digits, "-", "_" and "." are kept,
 // and "icon" goes in front of what is left when that is empty or starts with ".".

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "conversion/FieldTypes.h"
 #include "conversion/KmlBuilder.h"
 #include "conversion/KmlWriter.h"
 #include "conversion/StandardKml.h"
@@ -387,14 +388,23 @@ TEST_F(ConversionCommand, StandardDocumentMatchesTheBuilderByteForByte) {
   options_.workbookPath = "/data/places.xls";
   EXPECT_EQ(Run(), "");
 
-  std::string expected = StandardDocumentOpening("places.xls", "Sheet1", "pin.png");
+  const std::vector<FieldType> types = {FieldType::String, FieldType::Double, FieldType::Double,
+                                        FieldType::String};
+  std::string expected =
+      StandardDocumentHead("places.xls", {},
+                           SharedIconStyle("velmora", "pin.png") +
+                               BuildSchema("fields", {"名称", "经度", "纬度", "备注"}, types)) +
+      StandardFolderOpening("Sheet1");
   source_.MoveFirst();
   for (int i = 0; i < 6000; ++i) {
     const Place place = ReadPlace(source_, i, 4);
+    std::string fields;
+    AppendExtendedData(fields, "fields", place, types, source_);
     expected += BuildStandardPlacemark(
-        place, BuildDescriptionTable(place, 100, 100, TextEscaping::Html), true);
+        place, BuildDescriptionTable(place, 100, 100, TextEscaping::Html), true, {{}, {}, fields});
     source_.MoveNext();
   }
+  expected += StandardFolderClosing();
   expected += StandardDocumentClosing();
   ASSERT_GT(expected.size(), std::size_t{4} << 20);
   EXPECT_EQ(ReadFileBytes(options_.outputPath), expected);
