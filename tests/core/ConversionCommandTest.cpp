@@ -361,7 +361,10 @@ TEST_F(ConversionCommand, FormComesFromTheSettingElseTheExtension) {
       {".KMZ in capitals", "out.KMZ", std::nullopt, zip},
       {"standard asked for", "out.kml", KmlForm::Standard,
        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kml xmlns=\"http://www.opengis.net/kml/2.2\">"
-       "<Document><name>places.xls</name><Folder><name>Sheet1</name>\n<Placemark>"},
+       "<Document><name>places.xls</name><Schema name=\"fields\" id=\"fields\">"
+       "<SimpleField type=\"string\" name=\"名称\"/><SimpleField type=\"double\" name=\"经度\"/>"
+       "<SimpleField type=\"double\" name=\"纬度\"/></Schema><Folder><name>Sheet1</name>\n"
+       "<Placemark>"},
       {"classic asked for a .kmz name", "out.kmz", KmlForm::Classic, classic},
       {"kmz asked for a .kml name", "kmz.kml", KmlForm::Kmz, zip},
   };
