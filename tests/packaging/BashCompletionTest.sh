@@ -38,7 +38,11 @@ while IFS='|' read -r line expected; do
 done <<'CASES'
 merrowin-cli --fi|--field-count --field-width
 merrowin-cli --c|--content-width
-merrowin-cli --f|--field-count --field-width --format
+merrowin-cli --f|--field-count --field-width --folder-column --format
+merrowin-cli --t|--time-column --time-end-column --time-zone
+merrowin-cli --no|--no-fields
+merrowin-cli --time-zone |+08:00 Z
+merrowin-cli --color-column |
 merrowin-cli --format |classic kmz standard
 merrowin-cli --format=s|standard
 merrowin-cli --format kmz places.xls |maps old.kml
