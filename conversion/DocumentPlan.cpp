@@ -60,15 +60,20 @@ DocumentPlan PlanDocument(RecordSource& source, bool fields, std::int32_t fieldC
       const Value value = source.FieldValue(field);
       if (static_cast<std::size_t>(field) < readings.size()) readings[field].Add(value);
     }
+    // Folders and colours often come from one column: its text is read once.
+    std::string folderText;
     if (columns.folder) {
-      std::string name = source.FieldText(*columns.folder);
-      folderOfRecord.push_back(folders.NumberOf(name.empty() ? std::string(kEmptyFolderName)
-                                                             : std::move(name)));
+      folderText = source.FieldText(*columns.folder);
+      folderOfRecord.push_back(
+          folders.NumberOf(folderText.empty() ? std::string(kEmptyFolderName) : folderText));
     }
     if (looks) {
       // An empty colour cell is a value of its own; an empty icon cell keeps the default icon.
       std::optional<std::uint32_t> color, icon;
-      if (columns.color) color = colors.NumberOf(source.FieldText(*columns.color));
+      if (columns.color) {
+        color = colors.NumberOf(columns.color == columns.folder ? std::move(folderText)
+                                                                : source.FieldText(*columns.color));
+      }
       if (columns.icon) {
         std::string text = source.FieldText(*columns.icon);
         if (!text.empty()) icon = icons.NumberOf(std::move(text));

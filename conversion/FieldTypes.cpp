@@ -64,29 +64,43 @@ std::string BuildSchema(std::string_view id, const std::vector<std::string>& fie
   return out;
 }
 
-void AppendExtendedData(std::string& out, std::string_view id, const Place& place,
-                        const std::vector<FieldType>& types, const RecordSource& source) {
-  out += "<ExtendedData><SchemaData schemaUrl=\"#";
-  AppendHtmlText(out, id);
-  out += "\">";
-  for (std::size_t field = 0; field < place.description.size() && field < types.size();
+ExtendedDataWriter::ExtendedDataWriter(std::string_view id,
+                                       const std::vector<std::string>& fieldNames,
+                                       std::vector<FieldType> types)
+    : types_(std::move(types)) {
+  opening_ = "<ExtendedData><SchemaData schemaUrl=\"#";
+  AppendHtmlText(opening_, id);
+  opening_ += "\">";
+  for (std::size_t field = 0; field < fieldNames.size() && field < types_.size(); ++field) {
+    std::string tag = "<SimpleData name=\"";
+    AppendHtmlText(tag, fieldNames[field]);
+    tag += "\">";
+    fieldOpenings_.push_back(std::move(tag));
+  }
+}
+
+void ExtendedDataWriter::Append(std::string& out, const Place& place,
+                                const RecordSource& source) const {
+  out += opening_;
+  for (std::size_t field = 0; field < place.description.size() && field < fieldOpenings_.size();
        ++field) {
-    const DescriptionField& described = place.description[field];
-    std::string number;
-    if (types[field] != FieldType::String) {
-      // The table follows the locale; a GIS reads numbers only with a decimal point.
-      const Value value = source.FieldValue(static_cast<int>(field));
-      if (std::holds_alternative<std::monostate>(value)) continue;
-      if (const auto* amount = std::get_if<Currency>(&value)) {
-        number = CurrencyText(*amount, ".");
-      } else {
-        number = NumberText(std::get<double>(value), ".");
+    const std::string& text = place.description[field].text;
+    if (types_[field] != FieldType::String) {
+      if (text.empty()) continue;
+      // The table follows the locale; a GIS reads numbers only with a decimal point, which
+      // the text already has unless the locale writes another.
+      if (text.find_first_not_of("0123456789.-+E") != std::string::npos) {
+        const Value value = source.FieldValue(static_cast<int>(field));
+        const auto* amount = std::get_if<Currency>(&value);
+        const auto* number = std::get_if<double>(&value);
+        out += fieldOpenings_[field];
+        out += amount ? CurrencyText(*amount, ".") : number ? NumberText(*number, ".") : text;
+        out += "</SimpleData>";
+        continue;
       }
     }
-    out += "<SimpleData name=\"";
-    AppendHtmlText(out, described.name);
-    out += "\">";
-    AppendExactXmlText(out, types[field] == FieldType::String ? described.text : number);
+    out += fieldOpenings_[field];
+    AppendExactXmlText(out, text);
     out += "</SimpleData>";
   }
   out += "</SchemaData></ExtendedData>";

@@ -36,11 +36,23 @@ class FieldTypeReading {
 std::string BuildSchema(std::string_view id, const std::vector<std::string>& fieldNames,
                         const std::vector<FieldType>& types);
 
-// Appends the place's ExtendedData pointing at the schema `id`: one SimpleData per description
-// field, with the table's text; in an int or double column a number is written with "." as
-// its decimal separator, read from `source`'s current record, and an empty cell is left out,
-// as an empty text is no number.
-void AppendExtendedData(std::string& out, std::string_view id, const Place& place,
-                        const std::vector<FieldType>& types, const RecordSource& source);
+// Writes every placemark's ExtendedData for the schema `id` of the fields `fieldNames` typed
+// `types`, its tags made once for all placemarks.
+class ExtendedDataWriter {
+ public:
+  ExtendedDataWriter(std::string_view id, const std::vector<std::string>& fieldNames,
+                     std::vector<FieldType> types);
+
+  // Appends the place's ExtendedData: one SimpleData per description field, with the table's
+  // text; in an int or double column a number goes in with "." as its decimal separator
+  // (read again from `source`'s current record when the table's text has another) and an
+  // empty cell is left out, as an empty text is no number.
+  void Append(std::string& out, const Place& place, const RecordSource& source) const;
+
+ private:
+  std::string opening_;
+  std::vector<std::string> fieldOpenings_;
+  std::vector<FieldType> types_;
+};
 
 }  // namespace merrowin

@@ -53,11 +53,13 @@ std::string TimeOf(const ConversionOptions& options, const RecordSource& source,
   for (int i = 0; i < 2; ++i) {
     if (!columns[i]) continue;
     const Value value = source.FieldValue(*columns[i]);
-    const std::string text = source.FieldText(*columns[i]);
-    if (text.find_first_not_of(" \t") == std::string::npos) continue;  // no time, no problem
+    // An empty cell has no time and no problem either.
+    if (std::holds_alternative<std::monostate>(value)) continue;
+    const auto* text = std::get_if<std::string>(&value);
+    if (text && text->find_first_not_of(" \t") == std::string::npos) continue;
     times[i] = KmlTimeOf(value, options.timeZone);
     if (!times[i]) {
-      problems.push_back({place.row, place.name, i == 1, text});
+      problems.push_back({place.row, place.name, i == 1, source.FieldText(*columns[i])});
       bad = true;
     }
   }
@@ -86,12 +88,14 @@ DocumentProblems BuildStandardDocument(const ConversionOptions& options, const D
   std::vector<bool> styled;
   std::string declarations = Styles(options, plan, styled);
   const bool fields = options.fields && recordCount > 0;
+  std::optional<ExtendedDataWriter> extendedDataWriter;
   if (fields) {
     std::vector<std::string> names;
     for (std::size_t field = 0; field < plan.fieldTypes.size(); ++field) {
       names.push_back(source.FieldDisplayName(static_cast<int>(field)));
     }
     declarations += BuildSchema(kSchemaId, names, plan.fieldTypes);
+    extendedDataWriter.emplace(kSchemaId, names, plan.fieldTypes);
   }
   const std::string legend =
       options.colorColumn ? BuildLegend(source.FieldDisplayName(*options.colorColumn),
@@ -131,7 +135,7 @@ DocumentProblems BuildStandardDocument(const ConversionOptions& options, const D
       const std::string table =
           BuildDescriptionTable(place, options.fieldWidth, options.contentWidth, TextEscaping::Html);
       extendedData.clear();
-      if (fields) AppendExtendedData(extendedData, kSchemaId, place, plan.fieldTypes, source);
+      if (extendedDataWriter) extendedDataWriter->Append(extendedData, place, source);
       const std::string time = options.timeColumn || options.timeEndColumn
                                    ? TimeOf(options, source, place, problems.times)
                                    : std::string();

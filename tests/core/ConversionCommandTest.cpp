@@ -398,11 +398,12 @@ TEST_F(ConversionCommand, StandardDocumentMatchesTheBuilderByteForByte) {
                            SharedIconStyle("velmora", "pin.png") +
                                BuildSchema("fields", {"名称", "经度", "纬度", "备注"}, types)) +
       StandardFolderOpening("Sheet1");
+  const ExtendedDataWriter writer("fields", {"名称", "经度", "纬度", "备注"}, types);
   source_.MoveFirst();
   for (int i = 0; i < 6000; ++i) {
     const Place place = ReadPlace(source_, i, 4);
     std::string fields;
-    AppendExtendedData(fields, "fields", place, types, source_);
+    writer.Append(fields, place, source_);
     expected += BuildStandardPlacemark(
         place, BuildDescriptionTable(place, 100, 100, TextEscaping::Html), true, {{}, {}, fields});
     source_.MoveNext();

@@ -51,8 +51,9 @@ TEST(FieldTypes, SchemaAndValues) {
   // A comma as the locale's decimal separator stays in the table, never in a number field.
   source.SetLocaleFormats({","});
   source.MoveFirst();
+  const ExtendedDataWriter writer("fields", {"人口", "类别", "面积"}, types);
   std::string out;
-  AppendExtendedData(out, "fields", ReadPlace(source, 0, 3), types, source);
+  writer.Append(out, ReadPlace(source, 0, 3), source);
   EXPECT_EQ(out,
             "<ExtendedData><SchemaData schemaUrl=\"#fields\"><SimpleData name=\"人口\">1500"
             "</SimpleData><SimpleData name=\"类别\">&lt;市&gt; \"甲\"&#13;</SimpleData>"
@@ -60,7 +61,7 @@ TEST(FieldTypes, SchemaAndValues) {
   // Empty numbers are left out; an empty text is a text.
   source.MoveNext();
   out.clear();
-  AppendExtendedData(out, "fields", ReadPlace(source, 1, 3), types, source);
+  writer.Append(out, ReadPlace(source, 1, 3), source);
   EXPECT_EQ(out,
             "<ExtendedData><SchemaData schemaUrl=\"#fields\"><SimpleData name=\"类别\">"
             "</SimpleData></SchemaData></ExtendedData>");
