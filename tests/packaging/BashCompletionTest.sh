@@ -37,7 +37,7 @@ while IFS='|' read -r line expected; do
   fi
 done <<'CASES'
 merrowin-cli --fi|--field-count --field-width
-merrowin-cli --c|--content-width
+merrowin-cli --c|--color-column --content-width
 merrowin-cli --f|--field-count --field-width --folder-column --format
 merrowin-cli --t|--time-column --time-end-column --time-zone
 merrowin-cli --no|--no-fields
