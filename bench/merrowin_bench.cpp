@@ -119,6 +119,26 @@ void BM_UniqueFieldNames(benchmark::State& state, const std::string& text) {
   for (auto _ : state) benchmark::DoNotOptimize(UniqueFieldNames(header));
 }
 
+// The standard form with what a GIS is given on top: no fields, the fields alone (as
+// BM_RunConversion/standard), and the fields with folders and colours by 省份 and times from
+// 建立日期, columns 7 and 5 of the benchmark workbook.
+void BM_RunStandard(benchmark::State& state, bool fields, bool structured) {
+  OpenedWorkbook& opened = Opened();
+  ConversionOptions options = opened.options;
+  options.form = KmlForm::Standard;
+  options.fields = fields;
+  if (structured) {
+    options.folderColumn = 6;
+    options.colorColumn = 6;
+    options.timeColumn = 4;
+  }
+  for (auto _ : state) RunConversion(options, opened.source);
+  state.counters["records"] = opened.source.RecordCount();
+  state.counters["file_MiB"] =
+      static_cast<double>(std::filesystem::file_size(OutputPath())) / (1 << 20);
+  std::filesystem::remove(OutputPath());
+}
+
 // Writing waits for the disk (the writer flushes), so wall time is what the user sees.
 BENCHMARK(BM_OpenWorkbook)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BuildDocument, wgs84, Datum::Wgs84)->Unit(benchmark::kMillisecond);
@@ -143,6 +163,12 @@ BENCHMARK_CAPTURE(BM_RunConversion, kmz, KmlForm::Kmz, Datum::Wgs84)
 BENCHMARK_CAPTURE(BM_UniqueFieldNames, repeated_text, std::string("Name"))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_UniqueFieldNames, empty, std::string())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RunStandard, no_fields, false, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_RunStandard, folders_colours_time, true, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace merrowin

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "conversion/TimeText.h"
+
 namespace merrowin {
 
 const char* const kCliUsage =
@@ -42,11 +44,23 @@ const char* const kCliUsage =
     "                      OUTPUT ends in .kmz, in any letter case, classic otherwise)\n"
     "  --skip-invalid      leave out the records whose coordinates are empty, no\n"
     "                      coordinates, out of range or look swapped (they are\n"
-    "                      reported on standard error either way)\n"
+    "                      reported on standard error either way; standard and kmz\n"
+    "                      otherwise write them without a point)\n"
     "  --datum DATUM       the datum the sheet's coordinates are given in, moved onto\n"
     "                      KML's WGS-84: wgs84 (the default: GPS, Google Earth,\n"
     "                      OpenStreetMap, Tianditu, CGCS2000), gcj02 (Amap, Tencent)\n"
     "                      or bd09 (Baidu)\n"
+    "\n"
+    "Standard and kmz only (COL: a column's header, or its number counting from 1):\n"
+    "  --no-fields         leave out the columns as fields (Schema and ExtendedData)\n"
+    "  --folder-column COL one folder per distinct value, empty cells in \"(空)\"\n"
+    "  --color-column COL  one colour per distinct value, listed in a legend\n"
+    "  --icon-column COL   each placemark's icon: a web address or a file name\n"
+    "                      relative to the KML file (packed into a kmz)\n"
+    "  --time-column COL   each placemark's time (TimeStamp) from a date or date-time\n"
+    "  --time-end-column COL  with --time-column, the end of a TimeSpan\n"
+    "  --time-zone ZONE    appended to date-times: +hh:mm, -hh:mm or Z\n"
+    "\n"
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n"
     "  --                  end of options\n"
@@ -77,6 +91,12 @@ std::optional<std::string>* ChoiceTarget(CliArguments& parsed, const std::string
       {"--columns", &parsed.columns},
       {"--encoding", &parsed.encoding},
       {"--delimiter", &parsed.delimiter},
+      {"--folder-column", &parsed.folderColumn},
+      {"--color-column", &parsed.colorColumn},
+      {"--icon-column", &parsed.iconColumn},
+      {"--time-column", &parsed.timeColumn},
+      {"--time-end-column", &parsed.timeEndColumn},
+      {"--time-zone", &parsed.timeZone},
   };
   for (const auto& [option, target] : targets) {
     if (name == option) return target;
@@ -113,9 +133,15 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
       parsed.skipInvalid = true;
       continue;
     }
+    if (arg == "--no-fields") {
+      parsed.noFields = true;
+      continue;
+    }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    if (name == "--skip-invalid") throw UsageError("option --skip-invalid takes no value");
+    if (name == "--skip-invalid" || name == "--no-fields") {
+      throw UsageError("option " + name + " takes no value");
+    }
     std::string* target = nullptr;
     std::optional<std::string>* optionalTarget = nullptr;
     std::optional<std::string> format;
@@ -165,6 +191,9 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args) {
     if (!positional.empty()) throw UsageError("unexpected argument " + positional[0]);
     parsed.workbook = *listed;
     return parsed;
+  }
+  if (parsed.timeZone && !IsTimeZoneText(*parsed.timeZone)) {
+    throw UsageError("time zone \"" + *parsed.timeZone + "\" is not +hh:mm, -hh:mm or Z");
   }
   if (positional.size() != 2) {
     throw UsageError(positional.size() < 2 ? "WORKBOOK and OUTPUT are required"

@@ -26,6 +26,10 @@ struct CliArguments {
   std::optional<std::string> columns;          // the description's, comma-separated
   std::optional<std::string> encoding, delimiter;  // for delimited text
   Datum datum = Datum::Wgs84;              // the datum the sheet's coordinates are given in
+  bool noFields = false;                   // no Schema and ExtendedData
+  // Columns by header or number, as typed; none when not asked for.
+  std::optional<std::string> folderColumn, colorColumn, iconColumn, timeColumn, timeEndColumn;
+  std::optional<std::string> timeZone;  // checked: "+hh:mm", "-hh:mm" or "Z"
   std::string workbook;
   std::string output;
 };

@@ -1,5 +1,6 @@
 #include "cli/CliOptions.h"
 
+#include "conversion/ColumnChoice.h"
 #include "conversion/IntegerText.h"
 
 namespace merrowin {
@@ -30,6 +31,8 @@ ConversionOptions CliConversionOptions(const CliArguments& arguments) {
   options.form = arguments.format;
   options.skipInvalid = arguments.skipInvalid;
   options.datum = arguments.datum;
+  options.fields = !arguments.noFields;
+  options.timeZone = arguments.timeZone.value_or("");
   return options;
 }
 
@@ -78,6 +81,31 @@ PlaceColumnChoice CliColumnChoice(const CliArguments& arguments) {
     choice.description = SplitList(*arguments.columns);
   }
   return choice;
+}
+
+void ChooseOutputColumns(const CliArguments& arguments, const std::vector<std::string>& fieldNames,
+                         ConversionOptions& options) {
+  struct Choice {
+    const char* option;
+    const std::optional<std::string>& text;
+    std::optional<int>& column;
+  };
+  const Choice choices[] = {
+      {"--folder-column", arguments.folderColumn, options.folderColumn},
+      {"--color-column", arguments.colorColumn, options.colorColumn},
+      {"--icon-column", arguments.iconColumn, options.iconColumn},
+      {"--time-column", arguments.timeColumn, options.timeColumn},
+      {"--time-end-column", arguments.timeEndColumn, options.timeEndColumn},
+  };
+  const KmlForm form = options.form.value_or(FormOfFileName(options.outputPath));
+  for (const Choice& choice : choices) {
+    if (!choice.text) continue;
+    if (form == KmlForm::Classic) {
+      throw UsageError(std::string("option ") + choice.option +
+                       " needs --format standard or kmz");
+    }
+    choice.column = ResolveColumn(*choice.text, fieldNames);
+  }
 }
 
 }  // namespace merrowin

@@ -21,4 +21,10 @@ ReadRequest CliReadRequest(const CliArguments& arguments);
 // list beside a field count.
 PlaceColumnChoice CliColumnChoice(const CliArguments& arguments);
 
+// Sets the output columns the arguments choose by header or number among `fieldNames`. Throws
+// ColumnNotFound for one that is not there, and UsageError when the form written is the
+// classic one, which has no place for them.
+void ChooseOutputColumns(const CliArguments& arguments, const std::vector<std::string>& fieldNames,
+                         ConversionOptions& options);
+
 }  // namespace merrowin

@@ -53,6 +53,7 @@ int Run(const CliArguments& arguments, const ReadRequest& request,
   source.SetLocaleFormats(ReadLocaleFormats());
   // As in the window: a workbook is opened when one is chosen, before the options are read.
   PlaceColumns columns;
+  std::vector<std::string> fieldNames;
   if (!arguments.workbook.empty()) {
     Table table = [&] {
       TerminalProgress reading(
@@ -61,11 +62,15 @@ int Run(const CliArguments& arguments, const ReadRequest& request,
       return ReadWorkbook(arguments.workbook, request, &reading);
     }();
     columns = PlaceColumnsOf(table, columnChoice);
+    fieldNames = table.FieldNames();
     source.Open(std::move(table));
   }
   // The widths are read before the paths are tested: a bad width is reported first.
   ConversionOptions options = CliConversionOptions(arguments);
   options.columns = std::move(columns);
+  // Chosen among the sheet's columns, so only once it is open: without a workbook nothing is
+  // converted anyway.
+  if (source.IsOpen()) ChooseOutputColumns(arguments, fieldNames, options);
 
   const bool outputIsStandardOutput = WritesTo(arguments.output, STDOUT_FILENO);
   const ConversionOutcome outcome = [&] {
@@ -85,7 +90,9 @@ int Run(const CliArguments& arguments, const ReadRequest& request,
   // written, so the status stays 0. Line by line, as the cells quoted in it could hold
   // anything.
   std::cout.flush();
-  const std::string report = CliProblemReport(outcome.coordinateProblems);
+  const std::string report = CliProblemReport(outcome.coordinateProblems, outcome.problemRecords) +
+                             CliTimeReport(outcome.timeProblems) +
+                             CliMissingIconReport(outcome.missingIcons);
   for (std::string_view rest = report; !rest.empty();) {
     const std::size_t end = std::min(rest.find('\n'), rest.size());
     std::cerr << TerminalText(rest.substr(0, end)) << '\n';
@@ -154,6 +161,9 @@ int main(int argc, char** argv) {
       return ListSheets(arguments.workbook);
     }
     return Run(arguments, request, columnChoice);
+  } catch (const UsageError& error) {
+    std::cerr << "merrowin-cli: " << TerminalText(error.what()) << '\n';
+    return 2;
   } catch (const std::bad_alloc&) {
     failure = NotEnoughMemoryMessage(arguments.workbook);  // reading counts as converting
   } catch (const std::exception& error) {

@@ -3,20 +3,17 @@
 #include <filesystem>
 #include <new>
 
+#include "conversion/DocumentPieces.h"
 #include "conversion/KmlBuilder.h"
 #include "conversion/KmlWriter.h"
 #include "conversion/KmzIcon.h"
 #include "conversion/Messages.h"
 #include "conversion/OutputForms.h"
-#include "conversion/StandardKml.h"
+#include "conversion/StandardDocument.h"
 #include "source/Failure.h"
 
 namespace merrowin {
 namespace {
-
-// Placemarks go to the writer in pieces of about this size: large enough to keep the hand-over
-// cheap, small enough that the document is never held whole.
-constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 
 KmlForm FormOf(const ConversionOptions& options) {
   return options.form.value_or(FormOfFileName(options.outputPath));
@@ -39,23 +36,35 @@ std::string_view OutcomeMessage(const ConversionOutcome& outcome) {
   return {};
 }
 
-ConversionOutcome BuildConversionDocument(const ConversionOptions& options, RecordSource& source,
-                                          const std::function<void(std::string)>& append,
-                                          Progress* progress) {
-  ConversionOutcome outcome;
-  const bool classic = FormOf(options) == KmlForm::Classic;
+DocumentPlan PlanConversion(const ConversionOptions& options, RecordSource& source) {
+  const bool columns = options.folderColumn || options.colorColumn || options.iconColumn;
+  if (!options.fields && !columns) return {};
+  source.MoveFirst();
+  // Read only when there is a record to describe, as the placemarks read it.
+  const std::int32_t fieldCount =
+      !options.fields || source.RecordCount() == 0 ? 0
+      : options.fieldCount                          ? options.fieldCount->Value()
+                                                    : source.FieldCount();
+  return PlanDocument(source, options.fields, fieldCount,
+                      {options.folderColumn, options.colorColumn, options.iconColumn});
+}
+
+DocumentProblems BuildConversionDocument(const ConversionOptions& options, RecordSource& source,
+                                         const std::function<void(std::string)>& append,
+                                         Progress* progress, const DocumentPlan* plan) {
+  if (FormOf(options) != KmlForm::Classic) {
+    if (plan) return BuildStandardDocument(options, *plan, source, append, progress);
+    return BuildStandardDocument(options, PlanConversion(options, source), source, append,
+                                 progress);
+  }
+  DocumentProblems problems;
   const bool customIcon = options.iconAddress.has_value();
   source.MoveFirst();
   const int recordCount = source.RecordCount();
   ProgressCounter counter(progress, static_cast<std::uint64_t>(recordCount), kProgressRecords);
-  std::string piece;
-  if (classic) {
-    piece = DocumentOpening();
-  } else {
-    piece = StandardDocumentOpening(
-        std::filesystem::path(options.workbookPath).filename().string(), source.SheetName(),
-        customIcon ? std::optional<std::string_view>(*options.iconAddress) : std::nullopt);
-  }
+  DocumentPieces pieces(append);
+  std::string& piece = pieces.Text();
+  piece = DocumentOpening();
   Place place;  // one for all records, so its storage is reused
   for (int record = 0; record < recordCount; ++record) {
     counter.At(static_cast<std::uint64_t>(record));
@@ -63,58 +72,69 @@ ConversionOutcome BuildConversionDocument(const ConversionOptions& options, Reco
     const std::int32_t fieldCount =
         options.fieldCount ? options.fieldCount->Value() : source.FieldCount();
     ReadPlaceInto(place, source, record, fieldCount, options.columns);
-    ConvertToWgs84(place, options.datum, &outcome.datumShifts);
+    ConvertToWgs84(place, options.datum, &problems.datumShifts);
     std::optional<RecordProblem> problem = ProblemOf(place);
     const bool skipped = problem && options.skipInvalid;
-    if (problem) outcome.coordinateProblems.push_back(std::move(*problem));
+    if (problem) problems.coordinates.push_back(std::move(*problem));
     if (!skipped) {
       const std::string table =
-          BuildDescriptionTable(place, options.fieldWidth, options.contentWidth,
-                                classic ? TextEscaping::Xml : TextEscaping::Html);
-      piece += classic ? BuildPlacemark(place, table, customIcon, options.iconAddress.value_or(""))
-                       : BuildStandardPlacemark(place, table, customIcon);
+          BuildDescriptionTable(place, options.fieldWidth, options.contentWidth, TextEscaping::Xml);
+      piece += BuildPlacemark(place, table, customIcon, options.iconAddress.value_or(""));
     }
-    // Every record reads the same fields with the same count, so a record that fails fails
-    // at the first: handing it on alone lets the target be opened before more is built.
-    if (record == 0 || piece.size() >= kPieceBytes) {
-      append(std::move(piece));
-      piece.clear();
-      piece.reserve(kPieceBytes + kPieceBytes / 4);
-    }
+    pieces.RecordDone();
     source.MoveNext();
   }
-  piece += classic ? DocumentClosing() : StandardDocumentClosing();
-  append(std::move(piece));
-  return outcome;
+  piece += DocumentClosing();
+  pieces.Finish();
+  return problems;
 }
 
 ConversionOutcome RunConversion(ConversionOptions options, RecordSource& source,
                                 Progress* progress) {
   if (PathsMissing(options)) return {ConversionOutcome::Status::PathsMissing};
   options.form = FormOf(options);
-  std::optional<PackedFile> packedIcon;
+  std::vector<PackedFile> packed;
   // A KMZ carries its icon: one that is not there fails before anything is written.
   if (options.form == KmlForm::Kmz && options.iconAddress) {
     KmzIcon icon = ResolveKmzIcon(*options.iconAddress, options.outputPath);
     options.iconAddress = std::move(icon.href);
-    packedIcon = std::move(icon.file);
+    if (icon.file) packed.push_back(std::move(*icon.file));
   }
-  const EncodingStageFactory stage = StageOf(*options.form, std::move(packedIcon));
   ConversionOutcome outcome;
+  DocumentPlan plan;
+  try {
+    if (options.form != KmlForm::Classic) plan = PlanConversion(options, source);
+  } catch (const std::bad_alloc&) {
+    throw Failure(NotEnoughMemoryMessage(options.workbookPath));
+  }
+  // The icon column's files travel in the KMZ too; a missing one costs its records their icon
+  // only.
+  if (options.form == KmlForm::Kmz) {
+    plan.iconHrefs =
+        PackColumnIcons(plan.iconTexts, options.outputPath, packed, outcome.missingIcons);
+  }
+  const EncodingStageFactory stage = StageOf(*options.form, std::move(packed));
+  outcome.problemRecords = options.skipInvalid ? ConversionOutcome::ProblemRecords::LeftOut
+                           : options.form == KmlForm::Classic
+                               ? ConversionOutcome::ProblemRecords::WrittenAsTyped
+                               : ConversionOutcome::ProblemRecords::WrittenWithoutPoint;
   try {
     // Written while it is built, into a file that takes the target's place only once the
     // whole document is there: a failure on the way leaves everything as it was. The target
     // is opened with the first piece: a record that fails does so before, and a target that
     // cannot be created fails before any more is built.
     std::optional<KmlFileWriter> writer;
-    outcome = BuildConversionDocument(
+    DocumentProblems problems = BuildConversionDocument(
         options, source,
         [&](std::string piece) {
           if (!writer) writer.emplace(options.outputPath, source.OpenedFile(), stage);
           writer->Append(std::move(piece));
         },
-        progress);
+        progress, &plan);
     writer->Commit();
+    outcome.coordinateProblems = std::move(problems.coordinates);
+    outcome.timeProblems = std::move(problems.times);
+    outcome.datumShifts = problems.datumShifts;
   } catch (const std::bad_alloc&) {
     throw Failure(NotEnoughMemoryMessage(options.workbookPath));
   }

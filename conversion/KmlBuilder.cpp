@@ -42,7 +42,9 @@ const std::string& IconCredit() {
 std::string BuildDescriptionTable(const Place& place, std::int32_t fieldWidth,
                                   std::int32_t contentWidth,
                                   TextEscaping escaping) {
-  const auto append = escaping == TextEscaping::Xml ? &AppendXmlText : &AppendHtmlText;
+  // Cell texts are HTML in either form: escaped for HTML, and in the classic form's character
+  // data once more for XML, so no reader that hands the description on as HTML gets markup.
+  const auto append = escaping == TextEscaping::Xml ? &AppendHtmlInXmlText : &AppendHtmlText;
   const std::string fieldWidthText = IntegerText(fieldWidth);
   const std::string contentWidthText = IntegerText(contentWidth);
   // The table's width is the 32-bit sum, wrapping as the window's integers do.
@@ -71,22 +73,31 @@ const std::string& PlacemarkCredit(bool customIcon, TextEscaping escaping) {
   return customIcon ? IconCredit<TextEscaping::Html>() : PlainCredit<TextEscaping::Html>();
 }
 
-void AppendPlacemarkLocation(std::string& out, const Place& place, bool customIcon) {
-  // Each coordinate is written twice but escaped once.
-  std::string longitude, latitude;
-  AppendXmlText(longitude, place.longitude.documentText);
-  AppendXmlText(latitude, place.latitude.documentText);
+void AppendLookAt(std::string& out, std::string_view longitude, std::string_view latitude) {
   out += "<LookAt><longitude>";
   out += longitude;
   out += "</longitude><latitude>";
   out += latitude;
   out += "</latitude><range>20000</range><tilt>0</tilt><heading>3</heading></LookAt>";
-  if (customIcon) out += "<styleUrl>#velmora</styleUrl>";
+}
+
+void AppendPoint(std::string& out, std::string_view longitude, std::string_view latitude) {
   out += "<Point><coordinates>";
   out += longitude;
   out += ',';
   out += latitude;
-  out += ",0</coordinates></Point></Placemark>";
+  out += ",0</coordinates></Point>";
+}
+
+void AppendPlacemarkLocation(std::string& out, const Place& place, bool customIcon) {
+  // Each coordinate is written twice but escaped once.
+  std::string longitude, latitude;
+  AppendXmlText(longitude, place.longitude.documentText);
+  AppendXmlText(latitude, place.latitude.documentText);
+  AppendLookAt(out, longitude, latitude);
+  if (customIcon) out += "<styleUrl>#velmora</styleUrl>";
+  AppendPoint(out, longitude, latitude);
+  out += "</Placemark>";
 }
 
 std::string BuildPlacemark(const Place& place, std::string_view table, bool customIcon,

@@ -8,8 +8,9 @@
 
 namespace merrowin {
 
-// How field names and cell texts enter the description: as XML character data (the classic
-// document), or HTML-escaped for a CDATA section (the standard document).
+// How field names and cell texts enter the description: HTML-escaped and then escaped as XML
+// character data (the classic document), or HTML-escaped for a CDATA section (the standard
+// document).
 enum class TextEscaping { Xml, Html };
 
 // The HTML table of the place's description fields.
@@ -20,7 +21,13 @@ std::string BuildDescriptionTable(const Place& place, std::int32_t fieldWidth,
 // The credit link that ends every description: the icon credit for custom-icon placemarks.
 const std::string& PlacemarkCredit(bool customIcon, TextEscaping escaping);
 
-// Appends the rest of a placemark after its name: camera, style reference for custom-icon
+// Appends the camera looking down at the point; the coordinate texts are already escaped.
+void AppendLookAt(std::string& out, std::string_view longitude, std::string_view latitude);
+
+// Appends the Point element; the coordinate texts are already escaped.
+void AppendPoint(std::string& out, std::string_view longitude, std::string_view latitude);
+
+// Appends the rest of a classic placemark after its name: camera, style reference for custom-icon
 // placemarks, point, and the closing tag.
 void AppendPlacemarkLocation(std::string& out, const Place& place, bool customIcon);
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "conversion/OutputForms.h"
 
@@ -24,6 +25,15 @@ KmzIcon ResolveKmzIcon(const std::string& iconAddress, const std::string& output
 // icon file "<path>".` when it is not there (ENOENT, ENOTDIR), else `Cannot read icon file
 // "<path>": <the system's text>.`, such as "Permission denied".
 [[noreturn]] void FailIconFile(const std::string& path, int error);
+
+// Where a KMZ's placemarks point for each of the icon column's `texts`: a web address as it
+// is; a local file found as ResolveKmzIcon finds it is added to `packed` (once, under a name no
+// other packed file has) and pointed at; a file that is not there goes into `missing` by its
+// full path, once, and gets none.
+std::vector<std::optional<std::string>> PackColumnIcons(const std::vector<std::string>& texts,
+                                                        const std::string& outputPath,
+                                                        std::vector<PackedFile>& packed,
+                                                        std::vector<std::string>& missing);
 
 // The name a packed file gets in the zip: only ASCII letters, digits, "-", "_" and "." are kept,
 // and "icon" goes in front of what is left when that is empty or starts with ".".

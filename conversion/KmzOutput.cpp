@@ -73,8 +73,11 @@ struct KmzOutput::Zip {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(icon.path.c_str(), "rbe"),
                                                        &std::fclose);
     if (!in) FailIconFile(icon.path, errno);
-    folder = GSF_OUTFILE(gsf_outfile_new_child(GSF_OUTFILE(root), "files", TRUE));
-    if (folder == nullptr) throw Failure(kStreamWriteError);
+    if (folder == nullptr) {
+      folder = GSF_OUTFILE(gsf_outfile_new_child(GSF_OUTFILE(root), "files", TRUE));
+      if (folder == nullptr) throw Failure(kStreamWriteError);
+    }
+    if (entry != nullptr) g_object_unref(std::exchange(entry, nullptr));  // closed already
     entry = NewEntry(GSF_OUTFILE(folder), icon.entryName.c_str());
     char buffer[kIconChunk];
     std::size_t count = 0;
@@ -101,12 +104,12 @@ struct KmzOutput::Zip {
   GsfOutput* entry = nullptr;
 };
 
-KmzOutput::KmzOutput(int fd, std::optional<PackedFile> icon)
+KmzOutput::KmzOutput(int fd, std::vector<PackedFile> files)
     : zip_(std::make_unique<Zip>()),
       document_([zip = zip_.get()](const char* data, std::size_t size) {
         Check(gsf_output_write(zip->document, size, reinterpret_cast<const guint8*>(data)));
       }),
-      icon_(std::move(icon)) {
+      files_(std::move(files)) {
   zip_->Open(fd);
 }
 
@@ -116,7 +119,7 @@ void KmzOutput::Write(std::string_view text) { document_.Write(text); }
 
 void KmzOutput::Finish() {
   Check(gsf_output_close(zip_->document));
-  if (icon_) zip_->Pack(*icon_);
+  for (const PackedFile& file : files_) zip_->Pack(file);
   zip_->Close();
 }
 

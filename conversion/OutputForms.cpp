@@ -7,7 +7,7 @@
 
 namespace merrowin {
 
-EncodingStageFactory StageOf(KmlForm form, std::optional<PackedFile> packedIcon) {
+EncodingStageFactory StageOf(KmlForm form, std::vector<PackedFile> packed) {
   switch (form) {
     case KmlForm::Classic:
       break;
@@ -19,8 +19,8 @@ EncodingStageFactory StageOf(KmlForm form, std::optional<PackedFile> packedIcon)
             });
       };
     case KmlForm::Kmz:
-      return [packedIcon](int fd) -> std::unique_ptr<EncodingStage> {
-        return std::make_unique<KmzOutput>(fd, packedIcon);
+      return [packed](int fd) -> std::unique_ptr<EncodingStage> {
+        return std::make_unique<KmzOutput>(fd, packed);
       };
   }
   return

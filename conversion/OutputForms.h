@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <vector>
 #include <string>
 
 #include "conversion/EncodingStage.h"
@@ -15,7 +15,7 @@ struct PackedFile {
 };
 
 // The stage that writes `form`: UTF-16LE behind a byte-order mark for the classic document,
-// checked UTF-8 for the standard one, a zip of doc.kml and `packedIcon` for the KMZ.
-EncodingStageFactory StageOf(KmlForm form, std::optional<PackedFile> packedIcon = std::nullopt);
+// checked UTF-8 for the standard one, a zip of doc.kml and the `packed` files for the KMZ.
+EncodingStageFactory StageOf(KmlForm form, std::vector<PackedFile> packed = {});
 
 }  // namespace merrowin

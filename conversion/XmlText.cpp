@@ -7,7 +7,18 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 bool ForbiddenControl(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
 
-void AppendEscaped(std::string& out, std::string_view text, bool quotes) {
+// What each writer escapes beyond "&", "<", ">" and the characters XML forbids.
+enum class Escaping {
+  Xml,        // nothing more
+  Exact,      // carriage returns
+  Html,       // quotes and carriage returns
+  HtmlInXml,  // markup characters and quotes HTML-escaped first, then escaped for XML
+};
+
+void AppendEscaped(std::string& out, std::string_view text, Escaping escaping) {
+  const bool quotes = escaping == Escaping::Html || escaping == Escaping::HtmlInXml;
+  const bool returns = escaping == Escaping::Html || escaping == Escaping::Exact;
+  const bool twice = escaping == Escaping::HtmlInXml;
   std::size_t runStart = 0;
   auto flushRun = [&](std::size_t end) { out.append(text.data() + runStart, end - runStart); };
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -15,16 +26,16 @@ void AppendEscaped(std::string& out, std::string_view text, bool quotes) {
     std::string_view replacement;
     std::size_t width = 1;
     if (c == '&') {
-      replacement = "&amp;";
+      replacement = twice ? "&amp;amp;" : "&amp;";
     } else if (c == '<') {
-      replacement = "&lt;";
+      replacement = twice ? "&amp;lt;" : "&lt;";
     } else if (c == '>') {
-      replacement = "&gt;";
+      replacement = twice ? "&amp;gt;" : "&gt;";
     } else if (quotes && c == '"') {
-      replacement = "&quot;";
+      replacement = twice ? "&amp;quot;" : "&quot;";
     } else if (quotes && c == '\'') {
-      replacement = "&#39;";
-    } else if (quotes && c == '\r') {
+      replacement = twice ? "&amp;#39;" : "&#39;";
+    } else if (returns && c == '\r') {
       replacement = "&#13;";  // a reader would turn a bare one into a line feed
     } else if (ForbiddenControl(c)) {
       replacement = kReplacement;
@@ -51,8 +62,20 @@ void AppendEscaped(std::string& out, std::string_view text, bool quotes) {
 
 }  // namespace
 
-void AppendXmlText(std::string& out, std::string_view text) { AppendEscaped(out, text, false); }
+void AppendXmlText(std::string& out, std::string_view text) {
+  AppendEscaped(out, text, Escaping::Xml);
+}
 
-void AppendHtmlText(std::string& out, std::string_view text) { AppendEscaped(out, text, true); }
+void AppendExactXmlText(std::string& out, std::string_view text) {
+  AppendEscaped(out, text, Escaping::Exact);
+}
+
+void AppendHtmlText(std::string& out, std::string_view text) {
+  AppendEscaped(out, text, Escaping::Html);
+}
+
+void AppendHtmlInXmlText(std::string& out, std::string_view text) {
+  AppendEscaped(out, text, Escaping::HtmlInXml);
+}
 
 }  // namespace merrowin

@@ -46,7 +46,7 @@ class MemoryRecordSource final : public RecordSource {
   // The current record, −1 when closed or without records.
   int CurrentRecord() const;
   // Completes an open edit, then makes `record` current (clamped to the records there are).
-  void MoveTo(int record);
+  void MoveTo(int record) override;
   // The value of any cell, a pending edit included, without moving the cursor.
   Value CellValue(int record, int field) const;
   // Value text of any cell, as FieldText would give it with that record current.

@@ -28,6 +28,12 @@ class RecordSource {
   virtual void MoveFirst() = 0;
   // Completes an open edit, then moves on; the last record stays current at the end.
   virtual void MoveNext() = 0;
+  // Makes record `record`, counted from 0, current as MoveFirst and MoveNext would; a source
+  // that can go there directly does.
+  virtual void MoveTo(int record) {
+    MoveFirst();
+    for (int i = 0; i < record; ++i) MoveNext();
+  }
   // The name of the worksheet the records were read from, as the workbook spells it; empty
   // when they came from no worksheet.
   virtual std::string SheetName() const { return {}; }

@@ -175,7 +175,8 @@ TEST(CliEndToEnd, KmlOnStandardOutputStaysClean) {
   // The record without a longitude is reported after the completion message.
   EXPECT_EQ(run.err,
             "转换完毕，欢迎使用\n"
-            "row 3 (): longitude is empty; latitude \"mid\" is not a coordinate\n");
+            "row 3 (): longitude is empty; latitude \"mid\" is not a coordinate\n"
+            "1 record written with these coordinates as typed\n");
   const Kml kml = ParseKml(run.out);
   EXPECT_TRUE(kml.wellFormed) << kml.error;
   EXPECT_THAT(kml.names, ElementsAre("1", "", "6"));
@@ -212,7 +213,7 @@ TEST(CliEndToEnd, FormFromTheOptionOrTheExtension) {
   ASSERT_TRUE(kml.wellFormed) << kml.error;
   EXPECT_EQ(kml.rootNamespace, "http://www.opengis.net/kml/2.2");
   EXPECT_THAT(kml.names, ElementsAre("five_columns.xls", "sheet1", "1", "", "6"));
-  EXPECT_THAT(kml.coordinates, ElementsAre("2,3,0", ",mid,0", "7,8,0"));
+  EXPECT_THAT(kml.coordinates, ElementsAre("2,3,0", "7,8,0")) << "the record without a longitude has no point";
 }
 
 TEST(CliEndToEnd, CoordinateProblemsAreReportedAndWrittenUnlessSkipped) {
@@ -232,6 +233,7 @@ TEST(CliEndToEnd, CoordinateProblemsAreReportedAndWrittenUnlessSkipped) {
     const char* name;
     std::vector<std::string> options;
     std::vector<std::string> names, coordinates;
+    std::string last;
   };
   const Row rows[] = {
       {"written as typed",
@@ -240,11 +242,13 @@ TEST(CliEndToEnd, CoordinateProblemsAreReportedAndWrittenUnlessSkipped) {
         "兰州", "银川", "海口"},
        {"116.3975,39.9087,0", "117.2,39.13,0", ",31.23,0", "113.26,abc,0", "126.5,95.2,0",
         "22.54,114.06,0", "106.55,29.56,0", "N29.65,E91.1,0", "200,36.6,0", "104°66',30.57,0",
-        "-102.7,+25S,0", ",,0", "106.23,   ,0", "110.35,20.02W,0"}},
+        "-102.7,+25S,0", ",,0", "106.23,   ,0", "110.35,20.02W,0"},
+       "11 records written with these coordinates as typed\n"},
       {"skipped",
        {"--skip-invalid"},
        {"北京", "天津", "重庆"},
-       {"116.3975,39.9087,0", "117.2,39.13,0", "106.55,29.56,0"}},
+       {"116.3975,39.9087,0", "117.2,39.13,0", "106.55,29.56,0"},
+       "11 records left out\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -255,14 +259,14 @@ TEST(CliEndToEnd, CoordinateProblemsAreReportedAndWrittenUnlessSkipped) {
     const CliRun run = RunCli(dir, args);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "转换完毕，欢迎使用\n");
-    EXPECT_EQ(run.err, report);
+    EXPECT_EQ(run.err, report + row.last);
     const Kml kml = ParseKml(ReadFileBytes(dir / "out.kml"));
     ASSERT_TRUE(kml.wellFormed) << kml.error;
     EXPECT_EQ(kml.names, row.names);
     EXPECT_EQ(kml.coordinates, row.coordinates);
-    // The description table keeps what was typed.
-    EXPECT_THAT(kml.tableCells[0],
-                ElementsAre("名称", "北京", "经度", "116°23'51\"E", "纬度", "39 54 31.32 N"));
+    // The description table keeps what was typed, as HTML text.
+    EXPECT_THAT(kml.tableCells[0], ElementsAre("名称", "北京", "经度", "116°23&#39;51&quot;E",
+                                               "纬度", "39 54 31.32 N"));
   }
 }
 

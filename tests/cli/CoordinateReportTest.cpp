@@ -1,5 +1,6 @@
 #include "cli/CoordinateReport.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -67,10 +68,34 @@ TEST(CoordinateReport, LongReportsEndWithTheCountOfTheRest) {
     records.push_back({row, "p", {{Kind::Empty, kLat, {}}}});
     if (row < 22) cli += "row " + std::to_string(row) + " (p): latitude is empty\n";
   }
-  EXPECT_EQ(CliProblemReport(records), cli + "... and 3 more\n");
+  using Handling = ConversionOutcome::ProblemRecords;
+  EXPECT_EQ(CliProblemReport(records, Handling::WrittenWithoutPoint),
+            cli + "... and 3 more\n23 records written without a point\n");
   records.resize(20);
-  EXPECT_EQ(CliProblemReport(records).find("more"), std::string::npos);
-  EXPECT_EQ(CliProblemReport({}), "");
+  EXPECT_EQ(CliProblemReport(records, Handling::LeftOut).find("more"), std::string::npos);
+  EXPECT_EQ(CliProblemReport({}, Handling::LeftOut), "");
+}
+
+TEST(CoordinateReport, LastLineSaysWhatBecameOfTheRecords) {
+  using Handling = ConversionOutcome::ProblemRecords;
+  const std::vector<RecordProblem> one = {{2, "p", {{Kind::Empty, kLat, {}}}}};
+  const std::vector<RecordProblem> two = {one[0], {3, "q", {{Kind::Empty, kLon, {}}}}};
+  struct Row {
+    const char* name;
+    const std::vector<RecordProblem>& records;
+    Handling handling;
+    std::string last;
+  };
+  const Row rows[] = {
+      {"classic", one, Handling::WrittenAsTyped, "1 record written with these coordinates as typed"},
+      {"standard", two, Handling::WrittenWithoutPoint, "2 records written without a point"},
+      {"skipped", two, Handling::LeftOut, "2 records left out"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string report = CliProblemReport(row.records, row.handling);
+    EXPECT_THAT(report, ::testing::EndsWith("\n" + row.last + "\n"));
+  }
 }
 
 TEST(CoordinateReport, DatumLineGroupsDigitsAndRoundsToTheMetre) {

@@ -5,6 +5,7 @@
 
 #include <charconv>
 
+#include "conversion/FieldTypes.h"
 #include "conversion/KmlBuilder.h"
 #include "conversion/KmlWriter.h"
 #include "conversion/StandardKml.h"
@@ -433,7 +434,10 @@ TEST_F(ConversionCommand, FormComesFromTheSettingElseTheExtension) {
       {".KMZ in capitals", "out.KMZ", std::nullopt, zip},
       {"standard asked for", "out.kml", KmlForm::Standard,
        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kml xmlns=\"http://www.opengis.net/kml/2.2\">"
-       "<Document><name>places.xls</name><Folder><name>Sheet1</name>\n<Placemark>"},
+       "<Document><name>places.xls</name><Schema name=\"fields\" id=\"fields\">"
+       "<SimpleField type=\"string\" name=\"名称\"/><SimpleField type=\"double\" name=\"经度\"/>"
+       "<SimpleField type=\"double\" name=\"纬度\"/></Schema><Folder><name>Sheet1</name>\n"
+       "<Placemark>"},
       {"classic asked for a .kmz name", "out.kmz", KmlForm::Classic, classic},
       {"kmz asked for a .kml name", "kmz.kml", KmlForm::Kmz, zip},
   };
@@ -460,14 +464,24 @@ TEST_F(ConversionCommand, StandardDocumentMatchesTheBuilderByteForByte) {
   options_.workbookPath = "/data/places.xls";
   EXPECT_EQ(Run(), "");
 
-  std::string expected = StandardDocumentOpening("places.xls", "Sheet1", "pin.png");
+  const std::vector<FieldType> types = {FieldType::String, FieldType::Double, FieldType::Double,
+                                        FieldType::String};
+  std::string expected =
+      StandardDocumentHead("places.xls", {},
+                           SharedIconStyle("velmora", "pin.png") +
+                               BuildSchema("fields", {"名称", "经度", "纬度", "备注"}, types)) +
+      StandardFolderOpening("Sheet1");
+  const ExtendedDataWriter writer("fields", {"名称", "经度", "纬度", "备注"}, types);
   source_.MoveFirst();
   for (int i = 0; i < 6000; ++i) {
     const Place place = ReadPlace(source_, i, 4);
+    std::string fields;
+    writer.Append(fields, place, source_);
     expected += BuildStandardPlacemark(
-        place, BuildDescriptionTable(place, 100, 100, TextEscaping::Html), true);
+        place, BuildDescriptionTable(place, 100, 100, TextEscaping::Html), true, {{}, {}, fields});
     source_.MoveNext();
   }
+  expected += StandardFolderClosing();
   expected += StandardDocumentClosing();
   ASSERT_GT(expected.size(), std::size_t{4} << 20);
   EXPECT_EQ(ReadFileBytes(options_.outputPath), expected);

@@ -19,9 +19,11 @@ const std::string kPlainCredit = "制作工具开发:<a href=\"" + kHome + "\">w
                                  std::string(kSiteHost) + ",Email:" + std::string(kContactEmail) + "</a>";
 const std::string kIconCredit = "制作工具开发:<a href=\"" + kHome + "\">velmora</a>";
 
+// The second place's remark holds every character HTML gives a meaning.
 void FillTwoPlaces(MemoryRecordSource& source) {
-  Fill(source, {"名称", "经度", "纬度"},
-       {{std::string("天安门"), 116.3975, 39.9087}, {std::string("外滩"), 121.4903, 31.2397}});
+  Fill(source, {"名称", "经度", "纬度", "备注"},
+       {{std::string("天安门"), 116.3975, 39.9087, std::string("广场")},
+        {std::string("外滩"), 121.4903, 31.2397, std::string("<b>\"A&B\"</b> 'x'")}});
 }
 
 // Both records as placemarks, the way the conversion joins them.
@@ -29,7 +31,7 @@ std::string TwoPlacemarks(MemoryRecordSource& source, bool customIcon, const std
   std::string placemarks;
   source.MoveFirst();
   for (int i = 0; i < 2; ++i) {
-    const Place place = ReadPlace(source, i, 3);
+    const Place place = ReadPlace(source, i, 4);
     placemarks += BuildPlacemark(place, BuildDescriptionTable(place, 100, 100), customIcon, icon);
     source.MoveNext();
   }
@@ -44,7 +46,8 @@ TEST(KmlBuilder, PlainDocumentByteForByte) {
       "<Placemark><description><table width=\"200\" border=\"1\">"
       "<tr><td width=\"100\">名称</td><td width=\"100\">天安门</td></tr>"
       "<tr><td width=\"100\">经度</td><td width=\"100\">116.3975</td></tr>"
-      "<tr><td width=\"100\">纬度</td><td width=\"100\">39.9087</td></tr></table>" +
+      "<tr><td width=\"100\">纬度</td><td width=\"100\">39.9087</td></tr>"
+      "<tr><td width=\"100\">备注</td><td width=\"100\">广场</td></tr></table>" +
       kPlainCredit +
       "</description><name>天安门</name><LookAt><longitude>116.3975</longitude>"
       "<latitude>39.9087</latitude><range>20000</range><tilt>0</tilt><heading>3</heading></LookAt>"
@@ -52,7 +55,10 @@ TEST(KmlBuilder, PlainDocumentByteForByte) {
       "<Placemark><description><table width=\"200\" border=\"1\">"
       "<tr><td width=\"100\">名称</td><td width=\"100\">外滩</td></tr>"
       "<tr><td width=\"100\">经度</td><td width=\"100\">121.4903</td></tr>"
-      "<tr><td width=\"100\">纬度</td><td width=\"100\">31.2397</td></tr></table>" +
+      "<tr><td width=\"100\">纬度</td><td width=\"100\">31.2397</td></tr>"
+      "<tr><td width=\"100\">备注</td><td width=\"100\">"
+      "&amp;lt;b&amp;gt;&amp;quot;A&amp;amp;B&amp;quot;&amp;lt;/b&amp;gt; &amp;#39;x&amp;#39;"
+      "</td></tr></table>" +
       kPlainCredit +
       "</description><name>外滩</name><LookAt><longitude>121.4903</longitude>"
       "<latitude>31.2397</latitude><range>20000</range><tilt>0</tilt><heading>3</heading></LookAt>"
@@ -69,7 +75,8 @@ TEST(KmlBuilder, CustomIconDocumentByteForByte) {
       "<Placemark><description><table width=\"200\" border=\"1\">"
       "<tr><td width=\"100\">名称</td><td width=\"100\">天安门</td></tr>"
       "<tr><td width=\"100\">经度</td><td width=\"100\">116.3975</td></tr>"
-      "<tr><td width=\"100\">纬度</td><td width=\"100\">39.9087</td></tr></table>" +
+      "<tr><td width=\"100\">纬度</td><td width=\"100\">39.9087</td></tr>"
+      "<tr><td width=\"100\">备注</td><td width=\"100\">广场</td></tr></table>" +
       kIconCredit +
       "</description><name>天安门</name>"
       "<Style id=\"velmora\"><IconStyle><Icon><href>icon.png</href></Icon></IconStyle></Style>"
@@ -79,7 +86,10 @@ TEST(KmlBuilder, CustomIconDocumentByteForByte) {
       "<Placemark><description><table width=\"200\" border=\"1\">"
       "<tr><td width=\"100\">名称</td><td width=\"100\">外滩</td></tr>"
       "<tr><td width=\"100\">经度</td><td width=\"100\">121.4903</td></tr>"
-      "<tr><td width=\"100\">纬度</td><td width=\"100\">31.2397</td></tr></table>" +
+      "<tr><td width=\"100\">纬度</td><td width=\"100\">31.2397</td></tr>"
+      "<tr><td width=\"100\">备注</td><td width=\"100\">"
+      "&amp;lt;b&amp;gt;&amp;quot;A&amp;amp;B&amp;quot;&amp;lt;/b&amp;gt; &amp;#39;x&amp;#39;"
+      "</td></tr></table>" +
       kIconCredit +
       "</description><name>外滩</name>"
       "<Style id=\"velmora\"><IconStyle><Icon><href>icon.png</href></Icon></IconStyle></Style>"
@@ -130,7 +140,8 @@ TEST(KmlBuilder, InsertedTextCannotBreakTheDocument) {
   const Place place = ReadPlace(source, 0, 1);
   const std::string placemark =
       BuildPlacemark(place, BuildDescriptionTable(place, 100, 100), true, "a.png?x=1&y=<2>");
-  EXPECT_THAT(placemark, ::testing::HasSubstr("<td width=\"100\">A&amp;B</td>"));
+  // The field name is HTML inside the character data, so a reader gets "A&amp;B" as HTML.
+  EXPECT_THAT(placemark, ::testing::HasSubstr("<td width=\"100\">A&amp;amp;B</td>"));
   EXPECT_THAT(placemark, ::testing::HasSubstr("<name>Tom &amp; Jerry &lt;/name&gt;&lt;x&gt;</name>"));
   EXPECT_THAT(placemark, ::testing::HasSubstr("<href>a.png?x=1&amp;y=&lt;2&gt;</href>"));
   // An empty longitude still gives a placemark: comma, latitude, ",0".
@@ -145,8 +156,9 @@ TEST(KmlBuilder, TypedCoordinatesGoInAsDecimalDegrees) {
   const Place place = ReadPlace(source, 0, 3);
   const std::string placemark =
       BuildPlacemark(place, BuildDescriptionTable(place, 100, 100), false, {});
-  // The table keeps the text as typed.
-  EXPECT_THAT(placemark, ::testing::HasSubstr("<td width=\"100\"> 116°23'51\"E </td>"));
+  // The table keeps the text as typed, as HTML: quotes are references a browser shows as typed.
+  EXPECT_THAT(placemark,
+              ::testing::HasSubstr("<td width=\"100\"> 116°23&amp;#39;51&amp;quot;E </td>"));
   EXPECT_THAT(placemark, ::testing::HasSubstr("<td width=\"100\">北纬39度54分31.32秒</td>"));
   EXPECT_THAT(
       placemark,

@@ -72,7 +72,7 @@ TEST(KmzFile, DocKmlComesFirstDeflatedAndTheIconIsPacked) {
   WriteFileBytes(dir / "pin.png", icon);
   const std::string document = "<kml>" + std::string(100000, 'x') + "北京</kml>\n";
   WriteForm(document, dir / "out.kmz",
-            StageOf(KmlForm::Kmz, PackedFile{dir / "pin.png", "pin.png"}));
+            StageOf(KmlForm::Kmz, {PackedFile{dir / "pin.png", "pin.png"}}));
   const std::string zip = ReadFileBytes(dir / "out.kmz");
   ASSERT_GT(zip.size(), 30u);
   EXPECT_EQ(zip.substr(0, 4), "PK\x03\x04");
@@ -91,7 +91,7 @@ TEST(KmzFile, IconGoneSinceItWasFoundFails) {
   EXPECT_THAT(
       [&] {
         WriteForm("<kml/>", dir / "out.kmz",
-                  StageOf(KmlForm::Kmz, PackedFile{dir / "gone.png", "g"}));
+                  StageOf(KmlForm::Kmz, {PackedFile{dir / "gone.png", "g"}}));
       },
       ThrowsMessage<Failure>(StrEq("Cannot find icon file \"" + dir / "gone.png" + "\".")));
   EXPECT_EQ(ReadFileBytes(dir / "out.kmz"), "old");

@@ -22,8 +22,10 @@ const std::string kIconCredit = "制作工具开发:<a href=\"" + kHome + "\">ve
 
 // The whole standard document of `source`, as the conversion joins it.
 std::string StandardDocument(MemoryRecordSource& source, bool customIcon, std::string_view href) {
-  std::string document = StandardDocumentOpening(
-      "places.xls", "Sheet1", customIcon ? std::optional<std::string_view>(href) : std::nullopt);
+  std::string document =
+      StandardDocumentHead("places.xls", {},
+                           customIcon ? SharedIconStyle("velmora", href) : std::string()) +
+      StandardFolderOpening("Sheet1");
   source.MoveFirst();
   for (int i = 0; i < source.RecordCount(); ++i) {
     const Place place = ReadPlace(source, i, 3);
@@ -31,6 +33,7 @@ std::string StandardDocument(MemoryRecordSource& source, bool customIcon, std::s
         place, BuildDescriptionTable(place, 100, 100, TextEscaping::Html), customIcon);
     source.MoveNext();
   }
+  document += StandardFolderClosing();
   return document += StandardDocumentClosing();
 }
 
@@ -40,7 +43,8 @@ TEST(StandardKml, DocumentByteForByte) {
        {{std::string("天安门"), 116.3975, 39.9087}, {std::string("外滩"), 121.4903, 31.2397}});
   const auto placemark = [](const std::string& name, const std::string& lon, const std::string& lat,
                             const std::string& credit, const std::string& styleUrl) {
-    return "<Placemark><description><![CDATA[<table width=\"200\" border=\"1\">"
+    return "<Placemark><name>" + name +
+           "</name><description><![CDATA[<table width=\"200\" border=\"1\">"
            "<tr><td width=\"100\">名称</td><td width=\"100\">" +
            name +
            "</td></tr>"
@@ -48,8 +52,8 @@ TEST(StandardKml, DocumentByteForByte) {
            lon +
            "</td></tr>"
            "<tr><td width=\"100\">纬度</td><td width=\"100\">" +
-           lat + "</td></tr></table>" + credit + "]]></description><name>" + name +
-           "</name><LookAt><longitude>" + lon + "</longitude><latitude>" + lat +
+           lat + "</td></tr></table>" + credit + "]]></description><LookAt><longitude>" + lon +
+           "</longitude><latitude>" + lat +
            "</latitude><range>20000</range><tilt>0</tilt><heading>3</heading></LookAt>" + styleUrl +
            "<Point><coordinates>" + lon + "," + lat + ",0</coordinates></Point></Placemark>\n";
   };
@@ -92,22 +96,44 @@ TEST(StandardKml, HostileTextStaysTextInsideTheSection) {
   EXPECT_THAT(placemark,
               HasSubstr("<td width=\"100\">&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; ]]&gt; "
                         "&amp;amp;&#13;\n</td>"));
-  // The name is plain XML text: a reader gets the cell back as it was.
+  // The name is plain XML text: a reader gets the cell back as it was, its carriage return too.
   EXPECT_THAT(
       placemark,
-      HasSubstr("<name>&lt;script&gt;alert('x')&lt;/script&gt; ]]&gt; &amp;amp;\r\n</name>"));
+      HasSubstr("<name>&lt;script&gt;alert('x')&lt;/script&gt; ]]&gt; &amp;amp;&#13;\n</name>"));
   // One section, closed once, by the builder.
   EXPECT_EQ(placemark.find("]]>"), placemark.rfind("]]>"));
   EXPECT_THAT(placemark, HasSubstr("</table>" + kPlainCredit + "]]></description>"));
 }
 
 TEST(StandardKml, NamesInTheOpeningAreText) {
-  EXPECT_EQ(StandardDocumentOpening("a&b<1>.xls", "S&<", std::nullopt),
+  EXPECT_EQ(StandardDocumentHead("a&b<1>\r.xls", {}, {}) + StandardFolderOpening("S&<\r"),
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<kml xmlns=\"http://www.opengis.net/kml/2.2\"><Document><name>a&amp;b&lt;1&gt;.xls"
-            "</name><Folder><name>S&amp;&lt;</name>\n");
-  EXPECT_THAT(StandardDocumentOpening("w.xls", "s", "a.png?x=1&y=<2>"),
+            "<kml xmlns=\"http://www.opengis.net/kml/2.2\"><Document><name>a&amp;b&lt;1&gt;&#13;.xls"
+            "</name><Folder><name>S&amp;&lt;&#13;</name>\n");
+  EXPECT_THAT(SharedIconStyle("velmora", "a.png?x=1&y=<2>"),
               HasSubstr("<href>a.png?x=1&amp;y=&lt;2&gt;</href>"));
+}
+
+TEST(StandardKml, ProblemPlaceHasNeitherViewNorPoint) {
+  MemoryRecordSource source;
+  Fill(source, {"名称", "经度", "纬度"}, {{std::string("无经度"), Value{}, 39.08}});
+  const Place place = ReadPlace(source, 0, 3);
+  ASSERT_FALSE(place.problems.empty());
+  const std::string table = BuildDescriptionTable(place, 100, 100, TextEscaping::Html);
+  const PlacemarkExtras extras{"<TimeStamp><when>2024-05-01</when></TimeStamp>", "look1",
+                               "<ExtendedData/>"};
+  EXPECT_EQ(BuildStandardPlacemark(place, table, false, extras),
+            "<Placemark><name>无经度</name><description><![CDATA[" + table + kPlainCredit +
+                "]]></description><TimeStamp><when>2024-05-01</when></TimeStamp>"
+                "<styleUrl>#look1</styleUrl><ExtendedData/></Placemark>\n");
+}
+
+TEST(StandardKml, SharedIconStyleCarriesColourAndScale) {
+  EXPECT_EQ(SharedIconStyle("look2", "files/a.png", "ff7766cc", 1.4),
+            "<Style id=\"look2\"><IconStyle><color>ff7766cc</color><scale>1.4</scale>"
+            "<Icon><href>files/a.png</href></Icon></IconStyle></Style>");
+  EXPECT_EQ(SharedIconStyle("velmora", "p.png"),
+            "<Style id=\"velmora\"><IconStyle><Icon><href>p.png</href></Icon></IconStyle></Style>");
 }
 
 }  // namespace

@@ -58,5 +58,30 @@ TEST(XmlText, HtmlTextAlsoEscapesQuotesAndCarriageReturns) {
   }
 }
 
+TEST(XmlText, ExactAndHtmlInXmlTexts) {
+  struct Row {
+    const char* name;
+    void (*append)(std::string&, std::string_view);
+    std::string text;
+    std::string expected;
+  };
+  const Row rows[] = {
+      {"exact: carriage return as a reference", AppendExactXmlText, "a\r\nb", "a&#13;\nb"},
+      {"exact: quotes untouched", AppendExactXmlText, "\"'&<", "\"'&amp;&lt;"},
+      {"exact: forbidden control", AppendExactXmlText, std::string("a\x01", 2), "a\xEF\xBF\xBD"},
+      {"html in xml: markup", AppendHtmlInXmlText, "<script>", "&amp;lt;script&amp;gt;"},
+      {"html in xml: quotes and ampersand", AppendHtmlInXmlText, "\"A&B\" 'x'",
+       "&amp;quot;A&amp;amp;B&amp;quot; &amp;#39;x&amp;#39;"},
+      {"html in xml: carriage return kept", AppendHtmlInXmlText, "a\r\n北京", "a\r\n北京"},
+      {"html in xml: forbidden control", AppendHtmlInXmlText, std::string("\x02", 1), "\xEF\xBF\xBD"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string out = "prefix:";
+    row.append(out, row.text);
+    EXPECT_EQ(out, "prefix:" + row.expected);
+  }
+}
+
 }  // namespace
 }  // namespace merrowin

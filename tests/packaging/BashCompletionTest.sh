@@ -38,13 +38,17 @@ while IFS='|' read -r line expected; do
 done <<'CASES'
 merrowin-cli --fi|--field-count --field-width
 merrowin-cli --con|--content-width
-merrowin-cli --c|--columns --content-width --coordinate-order --coordinates-column
+merrowin-cli --c|--color-column --columns --content-width --coordinate-order --coordinates-column
 merrowin-cli --coordinate-order |latlon lonlat
 merrowin-cli --coordinate-order=la|latlon
 merrowin-cli --list-sheets |maps notes.txt places.XLSX places.xls points.csv
 merrowin-cli --sheet |
 merrowin-cli --sheet 2 p|places.XLSX places.xls points.csv
-merrowin-cli --f|--field-count --field-width --format
+merrowin-cli --f|--field-count --field-width --folder-column --format
+merrowin-cli --t|--time-column --time-end-column --time-zone
+merrowin-cli --no|--no-fields
+merrowin-cli --time-zone |+08:00 Z
+merrowin-cli --color-column |
 merrowin-cli --format |classic kmz standard
 merrowin-cli --format=s|standard
 merrowin-cli --d|--datum --delimiter

@@ -6,17 +6,25 @@ xmllint finds every document well-formed; `unzip -l` lists doc.kml first in the 
 KML and LIBKML drivers read the standard file and LIBKML the KMZ, each giving back every
 placemark with its name, its point to 1e-9 and its description exactly as written, hostile
 cell texts as text inside the table; a sheet in each --datum lands at the published WGS-84
-points. A missing tool or driver fails the test.
+points. A second workbook, converted with fields, folders,
+colours and times, is read back for its fields and their values (人口 and 类别 through LIBKML),
+its folders and their counts, one style per category in the palette's colour, its TimeStamps,
+and a record with a problem present without a point (absent with --skip-invalid). The classic
+document's descriptions, as LIBKML hands them on, are parsed as HTML: they hold no element
+that no cell put there. A missing tool or driver fails the test.
 
     /usr/bin/python3 kml_readers.py MERROWIN_CLI
 """
+import datetime
 import html
 import math
+import html.parser
 import os
 import re
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree as ElementTree
 
 import xlwt
 from osgeo import gdal, ogr
@@ -164,6 +172,170 @@ def check_datums(cli, folder):
     return failures
 
 
+GIS_FIELDS = ["名称", "经度", "纬度", "省份", "类别", "人口", "日期"]
+PROVINCES = ["浙江", "江苏", "", "安徽"]
+CATEGORIES = ["省会", "地级市", "县级市", "镇", "村", "乡", "区", "街道", "开发区", "新区", "港口", "<b>岛</b>"]
+PALETTE = ["CC6677", "332288", "DDCC77", "117733", "88CCEE", "882255", "44AA99", "999933",
+           "AA4499", "DDDDDD"]
+KML = "{http://www.opengis.net/kml/2.2}"
+
+
+def gis_rows():
+    """Places with a province, a category, a population and a date; row 4 has no longitude."""
+    out = []
+    for i in range(60):
+        day = datetime.date(2024, 1, 1) + datetime.timedelta(days=i)
+        out.append(["城%d" % i, 100 + i * 0.25, 20 + i * 0.2, PROVINCES[i * 7 % 4],
+                    CATEGORIES[i * 5 % len(CATEGORIES)], 1000 + i * 37, day])
+    out[2][1] = ""
+    return out
+
+
+def write_gis_workbook(path, records):
+    book = xlwt.Workbook(encoding="utf-8")
+    sheet = book.add_sheet("sheet1")
+    dates = xlwt.easyxf(num_format_str="YYYY-MM-DD")
+    for c, name in enumerate(GIS_FIELDS):
+        sheet.write(0, c, name)
+    for r, record in enumerate(records, start=1):
+        for c, value in enumerate(record):
+            if value != "":
+                sheet.write(r, c, value, dates if c == 6 else xlwt.Style.default_style)
+    book.save(path)
+
+
+def first_seen(values):
+    seen = []
+    for value in values:
+        if value not in seen:
+            seen.append(value)
+    return seen
+
+
+def check_gis(folder, cli):
+    """Fields, folders, colours, times and the record without a point, through real readers."""
+    failures = []
+    records = gis_rows()
+    workbook = os.path.join(folder, "gis.xls")
+    write_gis_workbook(workbook, records)
+    kml = os.path.join(folder, "gis.kml")
+    options = ["--folder-column", "省份", "--color-column", "5", "--time-column", "日期"]
+    run(cli, "--format", "standard", *options, workbook, kml)
+    run("xmllint", "--noout", "--nonet", kml)
+    folders = first_seen(p or "(空)" for p in (r[3] for r in records))
+    categories = first_seen(r[4] for r in records)
+
+    # LIBKML: one layer per folder in first-seen order, the columns as typed fields.
+    source = gdal.OpenEx(kml, gdal.OF_VECTOR, allowed_drivers=["LIBKML"])
+    names = [source.GetLayer(i).GetName() for i in range(source.GetLayerCount())]
+    if names != folders:
+        failures.append("LIBKML layers %r, folders %r" % (names, folders))
+    by_name = {}
+    for i in range(source.GetLayerCount()):
+        layer = source.GetLayer(i)
+        definition = layer.GetLayerDefn()
+        types = {definition.GetFieldDefn(j).GetName(): definition.GetFieldDefn(j).GetTypeName()
+                 for j in range(definition.GetFieldCount())}
+        for field, wanted in (("人口", "Integer"), ("类别", "String"), ("经度", "Real")):
+            if types.get(field) != wanted:
+                failures.append("LIBKML layer %s: field %s is %r" % (layer.GetName(), field,
+                                                                     types.get(field)))
+        expected_count = sum(1 for r in records if (r[3] or "(空)") == layer.GetName())
+        if layer.GetFeatureCount() != expected_count:
+            failures.append("LIBKML layer %s: %d features, %d records" % (
+                layer.GetName(), layer.GetFeatureCount(), expected_count))
+        for feature in layer:
+            by_name[feature.GetField("Name")] = (layer.GetName(), feature)
+    for record in records:
+        got = by_name.get(record[0])
+        if got is None:
+            failures.append("LIBKML: no placemark %s" % record[0])
+            continue
+        layer, feature = got
+        if feature.GetField("人口") != record[5] or feature.GetField("类别") != record[4]:
+            failures.append("LIBKML %s: 人口 %r 类别 %r, cells %r %r" % (
+                record[0], feature.GetField("人口"), feature.GetField("类别"), record[5], record[4]))
+        if feature.GetField("省份") != (record[3] or None) and feature.GetField("省份") != record[3]:
+            failures.append("LIBKML %s: 省份 %r" % (record[0], feature.GetField("省份")))
+        stamp = feature.GetFieldAsString("timestamp")
+        if not stamp.startswith(record[6].strftime("%Y/%m/%d")):
+            failures.append("LIBKML %s: timestamp %r, cell %s" % (record[0], stamp, record[6]))
+        geometry = feature.GetGeometryRef()
+        if (geometry is None) != (record[1] == ""):
+            failures.append("LIBKML %s: geometry %r" % (record[0], geometry))
+
+    # GDAL's KML driver: the same folders; it lists only placemarks with a point.
+    source = gdal.OpenEx(kml, gdal.OF_VECTOR, allowed_drivers=["KML"])
+    counts = [(source.GetLayer(i).GetName(), source.GetLayer(i).GetFeatureCount())
+              for i in range(source.GetLayerCount())]
+    expected = [(f, sum(1 for r in records if (r[3] or "(空)") == f and r[1] != ""))
+                for f in folders]
+    if counts != expected:
+        failures.append("KML driver folders %r, expected %r" % (counts, expected))
+
+    # One shared style per category, in the palette's colour by first-seen order.
+    root = ElementTree.parse(kml).getroot()
+    styles = {s.get("id"): s.find(KML + "IconStyle/" + KML + "color").text
+              for s in root.iter(KML + "Style")}
+    if len(styles) != len(categories):
+        failures.append("%d styles for %d categories" % (len(styles), len(categories)))
+    for placemark in root.iter(KML + "Placemark"):
+        name = placemark.find(KML + "name").text
+        record = next(r for r in records if r[0] == name)
+        index = categories.index(record[4])
+        rgb = PALETTE[index % len(PALETTE)]
+        wanted = "ff" + (rgb[4:6] + rgb[2:4] + rgb[0:2]).lower()
+        url = placemark.find(KML + "styleUrl").text
+        if styles.get(url[1:]) != wanted:
+            failures.append("%s (%s): colour %r, palette %r" % (name, record[4],
+                                                                  styles.get(url[1:]), wanted))
+        when = placemark.find(KML + "TimeStamp/" + KML + "when").text
+        if when != record[6].isoformat():
+            failures.append("%s: when %r, cell %s" % (name, when, record[6]))
+
+    # Left out when asked.
+    skipped = os.path.join(folder, "skipped.kmz")
+    run(cli, "--skip-invalid", *options, workbook, skipped)
+    source = gdal.OpenEx(skipped, gdal.OF_VECTOR, allowed_drivers=["LIBKML"])
+    total = sum(source.GetLayer(i).GetFeatureCount() for i in range(source.GetLayerCount()))
+    names = {f.GetField("Name") for i in range(source.GetLayerCount()) for f in source.GetLayer(i)}
+    if total != len(records) - 1 or records[2][0] in names:
+        failures.append("--skip-invalid KMZ: %d placemarks, %s among them: %r" % (
+            total, records[2][0], records[2][0] in names))
+    return failures
+
+
+class Elements(html.parser.HTMLParser):
+    """The start tags of an HTML text."""
+
+    def __init__(self):
+        super().__init__()
+        self.tags = []
+
+    def handle_starttag(self, tag, attrs):
+        self.tags.append(tag)
+
+
+def check_classic_html(path):
+    """Every classic description, as LIBKML hands it on, holds only the table and the link."""
+    failures = []
+    source = gdal.OpenEx(path, gdal.OF_VECTOR, allowed_drivers=["LIBKML"])
+    count = 0
+    for i in range(source.GetLayerCount()):
+        for feature in source.GetLayer(i):
+            parser = Elements()
+            parser.feed(feature.GetField("description") or "")
+            parser.close()
+            foreign = set(parser.tags) - {"table", "tr", "td", "a"}
+            if foreign:
+                failures.append("classic %s: elements %r in its description" % (
+                    feature.GetField("Name"), sorted(foreign)))
+            count += 1
+    if count == 0:
+        failures.append("LIBKML read no classic placemark")
+    return failures
+
+
 def main():
     cli = sys.argv[1]
     records = rows()
@@ -202,6 +374,8 @@ def main():
         failures += check_features("LIBKML standard", features(standard, "LIBKML"), records, descriptions)
         failures += check_features("LIBKML kmz", features(kmz, "LIBKML"), records, descriptions)
         failures += check_datums(cli, folder)
+        failures += check_classic_html(classic)
+        failures += check_gis(folder, cli)
     for failure in failures[:40]:
         print(failure)
     if failures:
