@@ -8,9 +8,15 @@
 namespace merrowin {
 namespace {
 
-// Letter case and blanks are what people change when they retype a header ("Lat (deg)").
+// Letter case and blanks are what people change when they retype a header ("Lat (deg)"); a
+// Chinese input method types the ideographic space.
 std::string Loose(std::string_view name) {
+  constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
   std::string folded = detail::CaseFold(name);
+  for (std::size_t at = folded.find(kIdeographicSpace); at != std::string::npos;
+       at = folded.find(kIdeographicSpace, at)) {
+    folded.erase(at, kIdeographicSpace.size());
+  }
   std::erase_if(folded, [](char c) { return c == ' ' || c == '\t'; });
   return folded;
 }

@@ -109,14 +109,14 @@ TEST(ColumnChoice, ByHeaderThenLooselyThenByNumber) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(ResolveColumn(names, row.text), row.expected);
+    EXPECT_EQ(ResolveColumn(row.text, names), row.expected);
   }
   for (const char* bad : {"5", "0", "-1", "", "省份", "1x"}) {
     SCOPED_TRACE(bad);
-    EXPECT_THAT([&] { ResolveColumn(names, bad); },
-                ::testing::ThrowsMessage<ColumnChoiceFailure>(
-                    "no column \"" + std::string(bad) +
-                    "\"; the columns are 1 名称, 2 Province Name, 3 3, 4 类 别"));
+    EXPECT_THAT([&] { ResolveColumn(bad, names); },
+                ::testing::ThrowsMessage<ColumnNotFound>(
+                    "Column \"" + std::string(bad) +
+                    "\" not found; the columns are: 名称, Province Name, 3, 类 别"));
   }
 }
 
