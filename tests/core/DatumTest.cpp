@@ -195,6 +195,10 @@ TEST(Datum, MeasuresGreatCircleDistances) {
       {"across the antimeridian", {179.5, 0}, {-179.5, 0}, kDegree},
       {"pole to pole", {0, 90}, {0, -90}, 180 * kDegree},
       {"a degree of longitude at 60 north", {0, 60}, {1, 60}, 55597.0109},
+      // As far as the datums move points, in the directions they do.
+      {"616 m north-east in Beijing", {116.4, 39.9}, {116.405, 39.904}, 616.232464},
+      {"471 m north-west in Shanghai", {121.5, 31.2}, {121.4957, 31.2021}, 470.945908},
+      {"584 m south-east in Heilongjiang", {126.6, 53.5}, {126.607, 53.4968}, 583.940429},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
