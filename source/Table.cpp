@@ -87,6 +87,13 @@ TableBuilder::TextId TableBuilder::PoolText(std::string_view text) { return text
 void TableBuilder::Add(std::uint32_t row, std::uint32_t column, std::uint8_t kind,
                        std::uint64_t bits) {
   if (column > kColumnMask) throw Failure("A worksheet column lies beyond the last one");
+  if (recordLimit_) {
+    firstRow_ = std::min(firstRow_, row);
+    if (std::uint64_t{row} > std::uint64_t{firstRow_} + *recordLimit_) {
+      stopped_ = true;
+      throw Enough{};
+    }
+  }
   cells_.push_back({row, column | static_cast<std::uint32_t>(kind) << 24, bits});
 }
 
@@ -145,7 +152,10 @@ Table TableBuilder::Build() && {
     headerTexts[ColumnOf(cell) - firstColumn] = ValueText(ValueOf(cell, texts_), formats);
   }
   cells_.erase(cells_.begin(), cells_.begin() + static_cast<std::ptrdiff_t>(headerCells));
-  const std::size_t records = cells_.empty() ? 0 : cells_.back().row - firstRow;
+  // A stopped read saw a cell below the records it keeps, so the empty rows among them count.
+  const std::size_t records = stopped_         ? *recordLimit_
+                              : cells_.empty() ? 0
+                                               : cells_.back().row - firstRow;
   return Finish(UniqueFieldNames(headerTexts), firstRow + 1, records, firstColumn);
 }
 

@@ -74,8 +74,15 @@ class TableBuilder {
   // A text kept once however many cells show it (a shared string, say).
   using TextId = std::uint32_t;
 
+  // Thrown by Set once a cell lies more than the records asked for below the first filled row.
+  struct Enough {};
+
   // Room for about `cells` cells, so a large sheet is not copied while it grows.
   void Reserve(std::size_t cells);
+  // A first look at a long sheet: Set throws Enough at the first cell below the first filled
+  // row and `records` more, so that the reader stops there (ReadUntilEnough). Readers give
+  // cells row by row, so the rows above are whole.
+  void StopAfterRecords(std::uint32_t records) { recordLimit_ = records; }
   TextId PoolText(std::string_view text);
   // Sets a cell; an empty value or text leaves it as it was. For the same cell a later value wins.
   void Set(std::uint32_t row, std::uint32_t column, const Value& value);
@@ -95,7 +102,20 @@ class TableBuilder {
 
   std::vector<detail::StoredCell> cells_;
   detail::TextPool texts_;
+  std::optional<std::uint32_t> recordLimit_;
+  std::uint32_t firstRow_ = UINT32_MAX;
+  bool stopped_ = false;  // a cell below the limit was met
 };
+
+// Runs `read`, which fills a TableBuilder, and takes the stop StopAfterRecords asked for as
+// its end.
+template <typename Read>
+void ReadUntilEnough(Read&& read) {
+  try {
+    read();
+  } catch (const TableBuilder::Enough&) {
+  }
+}
 
 // A table of the given fields and row-major cells; cells.size() must be a multiple of the
 // number of fields.

@@ -65,25 +65,28 @@ auto FromPackage(const ZipPackage* package, const std::string& path, std::uint64
 }
 
 SheetSearch SearchPackage(const ZipPackage* package, const std::string& path, std::uint64_t size,
-                          const SheetChoice& choice, Progress* progress) {
+                          const SheetChoice& choice, Progress* progress,
+                          std::optional<std::uint32_t> recordLimit) {
   return FromPackage(
       package, path, size,
-      [progress, &choice](const ZipPackage& ods) { return ReadOds(ods, progress, choice); },
-      [progress, &choice](const ZipPackage& xlsx, const std::string& workbook) {
-        return ReadXlsx(xlsx, workbook, progress, choice);
+      [&](const ZipPackage& ods) { return ReadOds(ods, progress, choice, recordLimit); },
+      [&](const ZipPackage& xlsx, const std::string& workbook) {
+        return ReadXlsx(xlsx, workbook, progress, choice, recordLimit);
       });
 }
 
 // The table of the package's chosen worksheet.
 Table ReadPackageTable(const ZipPackage* package, const std::string& path, std::uint64_t size,
-                       const SheetChoice& choice, Progress* progress) {
-  SheetSearch search = SearchPackage(package, path, size, choice, progress);
+                       const SheetChoice& choice, Progress* progress,
+                       std::optional<std::uint32_t> recordLimit = {}) {
+  SheetSearch search = SearchPackage(package, path, size, choice, progress, recordLimit);
   if (!search.table) {
     // A reader that meets the sheets one by one knows only at the end that the first one, or
     // one named in other letters, is meant: it reads again for that one, by its number.
     const std::optional<std::size_t> chosen = FindChosenSheet(choice, search.worksheets);
     if (!chosen) FailNoChosenSheet(path, choice, std::move(search.worksheets));
-    search = SearchPackage(package, path, size, SheetChoice::Numbered(*chosen + 1), progress);
+    search = SearchPackage(package, path, size, SheetChoice::Numbered(*chosen + 1), progress,
+                           recordLimit);
   }
   return std::move(*search.table);
 }
@@ -179,11 +182,13 @@ Table ReadWorkbook(const std::string& path, const ReadRequest& request, Progress
   Table table;
   if (file.IsPackage()) {
     table = ReadPackageTable(ZipPackage::Open(file.File(), path).get(), path, file.Size(),
-                             request.sheet, progress);
+                             request.sheet, progress, request.recordLimit);
   } else if (file.IsDelimitedText(request.text)) {
-    table = ReadDelimitedText(file.File(), path, request.text, TextSheetName(path), progress);
+    table = ReadDelimitedText(file.File(), path, request.text, TextSheetName(path), progress,
+                              request.recordLimit);
   } else {
-    table = ReadXls(file.File(), path, file.Size(), file.Header(), request.sheet, progress);
+    table = ReadXls(file.File(), path, file.Size(), file.Header(), request.sheet, progress,
+                    request.recordLimit);
   }
   table.SetFile(file.Identity());
   return table;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@ namespace merrowin {
 struct ReadRequest {
   SheetChoice sheet;
   DelimitedTextOptions text;
+  // At most this many records: a first look at a long sheet while the whole is read.
+  std::optional<std::uint32_t> recordLimit;
 };
 
 // Reads the worksheet named sheet1 (any letter case) of a workbook (.xls, .xlsx, .xlsm or

@@ -109,36 +109,39 @@ bool EnoughToSniff(std::string_view text) {
 }
 
 Table ReadAs(ChunkReader& reader, const Encoding& encoding, const DelimitedTextOptions& options,
-             std::uint64_t size, Progress* progress) {
+             std::uint64_t size, Progress* progress, std::optional<std::uint32_t> recordLimit) {
   detail::TextDecoder decoder(encoding.name);
   reader.Seek(encoding.start);
   ProgressCounter counter(progress, size, kProgressBytes);
   TableBuilder table;
   table.Reserve(static_cast<std::size_t>(std::min(size / kBytesPerCell, kMostReservedCells)));
+  if (recordLimit) table.StopAfterRecords(*recordLimit);
   TableSink sink(table);
   std::optional<detail::DelimitedParser> parser;
   std::string text;
   bool first = true;
-  for (bool last = false; !last;) {
-    const std::span<const std::byte> chunk = reader.Next();
-    last = chunk.size() < kChunkBytes;
-    decoder.Decode(chunk, last, text);
-    // A mark the chosen encoding does not consume itself is no part of the first cell.
-    if (first && text.starts_with(kUtf8Mark)) text.erase(0, kUtf8Mark.size());
-    first = false;
-    if (text.find('\0') != std::string::npos) {
-      throw TextRefused{ReadFailure::Kind::NotText, {}};
+  ReadUntilEnough([&] {
+    for (bool last = false; !last;) {
+      const std::span<const std::byte> chunk = reader.Next();
+      last = chunk.size() < kChunkBytes;
+      decoder.Decode(chunk, last, text);
+      // A mark the chosen encoding does not consume itself is no part of the first cell.
+      if (first && text.starts_with(kUtf8Mark)) text.erase(0, kUtf8Mark.size());
+      first = false;
+      if (text.find('\0') != std::string::npos) {
+        throw TextRefused{ReadFailure::Kind::NotText, {}};
+      }
+      if (!parser) {
+        if (!last && !EnoughToSniff(text)) continue;
+        const char delimiter = options.delimiter.value_or(detail::SniffDelimiter(text, last));
+        parser.emplace(delimiter, sink, kLongestCell);
+      }
+      parser->Feed(text);
+      text.clear();
+      counter.At(reader.Done());
     }
-    if (!parser) {
-      if (!last && !EnoughToSniff(text)) continue;
-      const char delimiter = options.delimiter.value_or(detail::SniffDelimiter(text, last));
-      parser.emplace(delimiter, sink, kLongestCell);
-    }
-    parser->Feed(text);
-    text.clear();
-    counter.At(reader.Done());
-  }
-  parser->Finish();
+    parser->Finish();
+  });
   return std::move(table).Build();
 }
 
@@ -167,7 +170,7 @@ bool IsUsableDelimiter(char delimiter) {
 
 Table ReadDelimitedText(std::FILE* file, const std::string& path,
                         const DelimitedTextOptions& options, const std::string& sheetName,
-                        Progress* progress) {
+                        Progress* progress, std::optional<std::uint32_t> recordLimit) {
   if (options.delimiter && !IsUsableDelimiter(*options.delimiter)) {
     throw Failure("The delimiter must be one ASCII character other than a quote or a line break");
   }
@@ -179,12 +182,12 @@ Table ReadDelimitedText(std::FILE* file, const std::string& path,
     encoding = ChooseEncoding(reader.Next(), options);
     Table table;
     try {
-      table = ReadAs(reader, encoding, options, size, progress);
+      table = ReadAs(reader, encoding, options, size, progress, recordLimit);
     } catch (const detail::Undecodable&) {
       if (!encoding.guessed) throw;
       // UTF-8 at the start but not further on: the text is GB18030 that began in ASCII.
       encoding = {"GB18030", 0, false};
-      table = ReadAs(reader, encoding, options, size, progress);
+      table = ReadAs(reader, encoding, options, size, progress, recordLimit);
     }
     table.SetSheetName(sheetName);
     return table;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <span>
@@ -30,10 +31,11 @@ bool IsUsableDelimiter(char delimiter);
 // filled cells gives the field names. The table is named `sheetName`. Fails with a Failure
 // naming `path` when the text cannot be decoded, a cell is longer than 32,767 characters, or
 // there are more than 16,384 columns or 1,048,576 rows. `progress`, when given, hears how
-// many bytes of the file are read.
+// many bytes of the file are read; with `recordLimit`, reading stops after that many records.
 Table ReadDelimitedText(std::FILE* file, const std::string& path,
                         const DelimitedTextOptions& options, const std::string& sheetName,
-                        Progress* progress = nullptr);
+                        Progress* progress = nullptr,
+                        std::optional<std::uint32_t> recordLimit = {});
 
 // Whether a file starting with `head` is text that ReadDelimitedText decodes without being
 // told its encoding: a byte-order mark, or UTF-8, or GB18030, with no control characters but

@@ -208,7 +208,8 @@ bool IsEncryptedOds(const ZipPackage& package) {
   return false;
 }
 
-SheetSearch ReadOds(const ZipPackage& package, Progress* progress, const SheetChoice& choice) {
+SheetSearch ReadOds(const ZipPackage& package, Progress* progress, const SheetChoice& choice,
+                    std::optional<std::uint32_t> recordLimit) {
   const std::unique_ptr<ZipMember> member = ContentMember(package);
   OdsStyles styles;
   if (const std::unique_ptr<ZipMember> common = package.Member("styles.xml")) {
@@ -234,7 +235,8 @@ SheetSearch ReadOds(const ZipPackage& package, Progress* progress, const SheetCh
         }
         if (!at.IsEmptyElement()) {
           ProgressCounter counter(progress, member->Size(), kProgressBytes);
-          TableReader(table, styles).Read(at, counter);
+          if (recordLimit) table.StopAfterRecords(*recordLimit);
+          ReadUntilEnough([&] { TableReader(table, styles).Read(at, counter); });
         }
         search.table = std::move(table).Build();
         search.table->SetSheetName(std::move(name));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,9 +19,10 @@ bool IsEncryptedOds(const ZipPackage& package);
 
 // Reads the first table that is surely the chosen one (IsSurelyChosenSheet) of an OpenDocument
 // spreadsheet, in one pass over its content. `progress`, when given, hears how many bytes of
-// the content part are read. Throws Damaged.
+// the content part are read; with `recordLimit`, reading stops after that many records.
+// Throws Damaged.
 SheetSearch ReadOds(const ZipPackage& package, Progress* progress = nullptr,
-                    const SheetChoice& choice = {});
+                    const SheetChoice& choice = {}, std::optional<std::uint32_t> recordLimit = {});
 
 // The names of the spreadsheet's tables, in document order. Throws Damaged.
 std::vector<std::string> ListOdsWorksheets(const ZipPackage& package);

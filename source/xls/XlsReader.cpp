@@ -77,7 +77,7 @@ bool IsXlsHeader(std::span<const std::byte> header) {
 }
 
 Table ReadBiffStream(std::span<const std::byte> stream, const std::string& path, Progress* progress,
-                     const SheetChoice& choice) {
+                     const SheetChoice& choice, std::optional<std::uint32_t> recordLimit) {
   try {
     const WorkbookGlobals globals = ReadWorkbookGlobals(stream, path);
     std::vector<std::string> names;
@@ -86,7 +86,8 @@ Table ReadBiffStream(std::span<const std::byte> stream, const std::string& path,
     if (!chosen) FailNoChosenSheet(path, choice, std::move(names));
     const SheetEntry& sheet = globals.worksheets[*chosen];
     TableBuilder builder;
-    ReadSheetCells(stream, sheet.offset, globals, builder, progress);
+    if (recordLimit) builder.StopAfterRecords(*recordLimit);
+    ReadUntilEnough([&] { ReadSheetCells(stream, sheet.offset, globals, builder, progress); });
     Table table = std::move(builder).Build();
     table.SetSheetName(sheet.name);
     return table;
@@ -96,10 +97,11 @@ Table ReadBiffStream(std::span<const std::byte> stream, const std::string& path,
 }
 
 Table ReadXls(std::FILE* file, const std::string& path, std::uint64_t size,
-              std::span<const std::byte> header, const SheetChoice& choice, Progress* progress) {
+              std::span<const std::byte> header, const SheetChoice& choice, Progress* progress,
+              std::optional<std::uint32_t> recordLimit) {
   const ContainerStream container = ReadContainer(file, path, size, header);
   RequireStream(container, header, path);
-  return ReadBiffStream(container.bytes, path, progress, choice);
+  return ReadBiffStream(container.bytes, path, progress, choice, recordLimit);
 }
 
 Table ReadXls(std::span<const std::byte> file, const std::string& path) {

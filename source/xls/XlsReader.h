@@ -18,9 +18,10 @@ namespace merrowin::detail {
 
 // Reads the chosen worksheet of the open `file` of `size` bytes, read where it lies;
 // `header` holds its first bytes. `progress`, when given, hears how many bytes of the sheet
-// are read.
+// are read; with `recordLimit`, reading stops after that many records.
 Table ReadXls(std::FILE* file, const std::string& path, std::uint64_t size,
-              std::span<const std::byte> header, const SheetChoice& choice, Progress* progress);
+              std::span<const std::byte> header, const SheetChoice& choice, Progress* progress,
+              std::optional<std::uint32_t> recordLimit = {});
 // Whether a file starting with `header` is this reader's to read or to refuse: an OLE2
 // container, or an Excel 4.0 or older file.
 bool IsXlsHeader(std::span<const std::byte> header);
@@ -35,6 +36,7 @@ std::vector<std::string> ListXlsWorksheets(std::FILE* file, const std::string& p
 // Like ReadXls, on the Workbook or Book stream itself, past the OLE2 container: lets a fuzzer
 // reach the record parser without first getting through the container.
 Table ReadBiffStream(std::span<const std::byte> stream, const std::string& path,
-                     Progress* progress = nullptr, const SheetChoice& choice = {});
+                     Progress* progress = nullptr, const SheetChoice& choice = {},
+                     std::optional<std::uint32_t> recordLimit = {});
 
 }  // namespace merrowin::detail

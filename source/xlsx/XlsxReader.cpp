@@ -284,7 +284,7 @@ void SheetReader::EndCell(XmlReader& xml) {
 }  // namespace
 
 SheetSearch ReadXlsx(const ZipPackage& package, const std::string& workbookPart, Progress* progress,
-                     const SheetChoice& choice) {
+                     const SheetChoice& choice, std::optional<std::uint32_t> recordLimit) {
   const XlsxWorkbook workbook = ReadXlsxWorkbook(package, workbookPart);
   SheetSearch search;
   for (const XlsxSheet& sheet : workbook.worksheets) search.worksheets.push_back(sheet.name);
@@ -303,7 +303,8 @@ SheetSearch ReadXlsx(const ZipPackage& package, const std::string& workbookPart,
     SheetReader reader(workbook, ReadSharedStrings(package, workbook.sharedStrings, table), table);
     XmlReader xml(*member);
     ProgressCounter counter(progress, member->Size(), kProgressBytes);
-    reader.Read(xml, counter);
+    if (recordLimit) table.StopAfterRecords(*recordLimit);
+    ReadUntilEnough([&] { reader.Read(xml, counter); });
     search.table = std::move(table).Build();
     search.table->SetSheetName(sheet.name);
     return search;

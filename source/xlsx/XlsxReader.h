@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,9 +13,11 @@ namespace merrowin::detail {
 
 // Reads the chosen worksheet of an .xlsx or .xlsm package whose workbook part is
 // `workbookPart` (see FindWorkbookPart). `progress`, when given, hears how many bytes of the
-// worksheet's part are read. Throws Damaged.
+// worksheet's part are read; with `recordLimit`, reading stops after that many records.
+// Throws Damaged.
 SheetSearch ReadXlsx(const ZipPackage& package, const std::string& workbookPart,
-                     Progress* progress = nullptr, const SheetChoice& choice = {});
+                     Progress* progress = nullptr, const SheetChoice& choice = {},
+                     std::optional<std::uint32_t> recordLimit = {});
 
 // The names of the worksheets that the workbook part `workbookPart` lists, in workbook order.
 // Throws Damaged.
