@@ -8,7 +8,7 @@
 #include <string>
 
 #include "source/Failure.h"
-#include "source/workbook/ByteReader.h"
+#include "source/xls/ByteReader.h"
 
 namespace merrowin::ui {
 namespace {
