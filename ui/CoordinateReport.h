@@ -13,8 +13,8 @@ std::string ProblemTextChinese(const CoordinateProblem& problem);
 // "第 12 行（北京）：" and the record's problems, joined by "；".
 std::string RecordProblemLineChinese(const RecordProblem& record);
 
-// The window's warning: "以下 N 条记录的坐标有问题，已按原样写入：", the first 10 lines, then
-// "……另有 N 条", one per line.
-std::string WindowProblemReport(const std::vector<RecordProblem>& records);
+// The window's warning: "以下 N 条记录的坐标有问题，已按原样写入：" (or "没有写入：" when they
+// were `skipped`), the first 10 lines, then "……另有 N 条", one per line.
+std::string WindowProblemReport(const std::vector<RecordProblem>& records, bool skipped = false);
 
 }  // namespace merrowin::ui

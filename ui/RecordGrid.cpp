@@ -1,7 +1,10 @@
 #include "ui/RecordGrid.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QToolTip>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <algorithm>
@@ -11,6 +14,9 @@
 
 namespace merrowin::ui {
 namespace {
+
+// Between a row number and the grid's first column.
+constexpr int kNumberMargin = 4;
 
 // Column titles read from the left like the cells, and a title wider than its column ends in
 // an ellipsis rather than being cut off, whatever the style does with long titles.
@@ -36,11 +42,35 @@ class ColumnTitles final : public QHeaderView {
   }
 };
 
+// The record indicator, with the record's row in the spreadsheet beside it: the number the
+// coordinate report and the problem tooltips name it by.
+class RowNumbers final : public QHeaderView {
+ public:
+  explicit RowNumbers(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
+    setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+
+ protected:
+  void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+    QHeaderView::paintSection(painter, rect, logicalIndex);
+    const QVariant row = model()->headerData(logicalIndex, Qt::Vertical,
+                                             RecordTableModel::kSheetRowRole);
+    if (!row.isValid()) return;
+    painter->save();
+    painter->setFont(font());
+    painter->setPen(palette().color(QPalette::ButtonText));
+    painter->drawText(rect.adjusted(0, 0, -kNumberMargin, 0), Qt::AlignRight | Qt::AlignVCenter,
+                      row.toString());
+    painter->restore();
+  }
+};
+
 }  // namespace
 
 RecordGrid::RecordGrid(RecordTableModel& model, QWidget* parent)
     : QTableView(parent), model_(model) {
   setHorizontalHeader(new ColumnTitles(this));
+  setVerticalHeader(new RowNumbers(this));
   setModel(&model_);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setTabKeyNavigation(true);
@@ -55,9 +85,12 @@ RecordGrid::RecordGrid(RecordTableModel& model, QWidget* parent)
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setMinimumSectionSize(1);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-  verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
   FixIndicatorWidth();
   connect(&model_, &QAbstractItemModel::modelReset, this, &RecordGrid::FollowCursor);
+  // The row numbers need room for the last one.
+  connect(&model_, &QAbstractItemModel::modelReset, this, &RecordGrid::FixIndicatorWidth);
+  connect(&model_, &QAbstractItemModel::rowsInserted, this, &RecordGrid::FixIndicatorWidth);
+  connect(&model_, &QAbstractItemModel::rowsRemoved, this, &RecordGrid::FixIndicatorWidth);
   // After a removal the record that took the deleted one's place is current, whichever row the
   // view chose meanwhile.
   connect(&model_, &QAbstractItemModel::rowsRemoved, this, &RecordGrid::FollowCursor);
@@ -68,13 +101,15 @@ void RecordGrid::FixIndicatorWidth() {
   // when an edit starts or a record is appended.
   QHeaderView* indicator = verticalHeader();
   const QFontMetrics metrics(indicator->font());
+  // Beside the mark, the number of the sheet's last row.
+  const QString number = QString::number(model_.rowCount() + 1);
   int width = 0;
   for (const QString& mark : RecordTableModel::IndicatorMarks()) {
     QStyleOptionHeader option;
     option.initFrom(indicator);
-    option.text = mark;
+    option.text = mark + QStringLiteral("  ") + number;
     option.orientation = Qt::Vertical;
-    const QSize text(metrics.horizontalAdvance(mark), metrics.height());
+    const QSize text(metrics.horizontalAdvance(option.text) + kNumberMargin, metrics.height());
     width = std::max(
         width,
         style()->sizeFromContents(QStyle::CT_HeaderSection, &option, text, indicator).width());
@@ -114,6 +149,27 @@ void RecordGrid::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QTableView::keyPressEvent(event);
+}
+
+bool RecordGrid::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QTableView::viewportEvent(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QModelIndex index = indexAt(help->pos());
+  // A problem's tooltip comes first; otherwise a text cut off at the column's edge is shown
+  // whole.
+  QString tip = index.data(Qt::ToolTipRole).toString();
+  if (tip.isEmpty() && index.isValid()) {
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const int room = visualRect(index).width() - 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    if (fontMetrics().horizontalAdvance(text) > room) tip = text;
+  }
+  if (tip.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(help->globalPos(), tip, viewport(), visualRect(index));
+  }
+  return true;
 }
 
 bool RecordGrid::eventFilter(QObject* watched, QEvent* event) {
