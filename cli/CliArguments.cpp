@@ -6,8 +6,10 @@ namespace merrowin {
 
 const char* const kCliUsage =
     "Usage: merrowin-cli [OPTIONS] WORKBOOK OUTPUT\n"
-    "Converts the worksheet sheet1 of an Excel 97-2003 workbook into a KML file:\n"
-    "one placemark per row, name, longitude and latitude from the first three columns.\n"
+    "Converts the worksheet sheet1 of a workbook (Excel 97-2003 .xls, Excel 2007 and later\n"
+    ".xlsx/.xlsm, OpenDocument .ods; known by its content) into a KML or KMZ file (see\n"
+    "Forms): one placemark per row, name, longitude and latitude from the first three\n"
+    "columns.\n"
     "\n"
     "Options (a value may also follow an equals sign, --field-width=120):\n"
     "  --field-count N     columns in each description table (default: all columns)\n"
