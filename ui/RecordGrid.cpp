@@ -3,7 +3,6 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QToolTip>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
@@ -15,7 +14,7 @@
 namespace merrowin::ui {
 namespace {
 
-// Between a row number and the grid's first column.
+// Room beside a row number, so it never touches the grid's first column.
 constexpr int kNumberMargin = 4;
 
 // Column titles read from the left like the cells, and a title wider than its column ends in
@@ -47,21 +46,17 @@ class ColumnTitles final : public QHeaderView {
 class RowNumbers final : public QHeaderView {
  public:
   explicit RowNumbers(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
-    setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
 
  protected:
-  void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
-    QHeaderView::paintSection(painter, rect, logicalIndex);
-    const QVariant row = model()->headerData(logicalIndex, Qt::Vertical,
-                                             RecordTableModel::kSheetRowRole);
+  void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override {
+    QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+    const QVariant row =
+        model()->headerData(logicalIndex, Qt::Vertical, RecordTableModel::kSheetRowRole);
     if (!row.isValid()) return;
-    painter->save();
-    painter->setFont(font());
-    painter->setPen(palette().color(QPalette::ButtonText));
-    painter->drawText(rect.adjusted(0, 0, -kNumberMargin, 0), Qt::AlignRight | Qt::AlignVCenter,
-                      row.toString());
-    painter->restore();
+    option->text = option->text.isEmpty() ? row.toString()
+                                          : option->text + QLatin1Char(' ') + row.toString();
   }
 };
 
@@ -107,7 +102,7 @@ void RecordGrid::FixIndicatorWidth() {
   for (const QString& mark : RecordTableModel::IndicatorMarks()) {
     QStyleOptionHeader option;
     option.initFrom(indicator);
-    option.text = mark + QStringLiteral("  ") + number;
+    option.text = mark + QLatin1Char(' ') + number;
     option.orientation = Qt::Vertical;
     const QSize text(metrics.horizontalAdvance(option.text) + kNumberMargin, metrics.height());
     width = std::max(
