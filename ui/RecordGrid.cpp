@@ -95,14 +95,20 @@ void RecordGrid::FixIndicatorWidth() {
   // The record indicator keeps one width whichever mark it shows, so the cells never shift
   // when an edit starts or a record is appended.
   QHeaderView* indicator = verticalHeader();
-  const QFontMetrics metrics(indicator->font());
+  // The style draws the current record's mark and number in bold.
+  QFont bold = indicator->font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
   // Beside the mark, the number of the sheet's last row.
   const QString number = QString::number(model_.rowCount() + 1);
   int width = 0;
   for (const QString& mark : RecordTableModel::IndicatorMarks()) {
     QStyleOptionHeader option;
     option.initFrom(indicator);
-    option.text = mark + QLatin1Char(' ') + number;
+    // The style measures the option's own text and font; the mark may come from a fallback
+    // face wider than the one measured, so one digit is to spare.
+    option.text = mark + QLatin1Char(' ') + number + QLatin1Char('0');
+    option.fontMetrics = metrics;
     option.orientation = Qt::Vertical;
     const QSize text(metrics.horizontalAdvance(option.text) + kNumberMargin, metrics.height());
     width = std::max(

@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>跳过坐标有误的记录</source>
-        <translation>Skip records with bad coordinates</translation>
+        <translation>Skip bad rows</translation>
     </message>
     <message>
         <source>坐标为空、不是坐标、超出范围或经纬度可能颠倒的记录不写入文件</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>EXCEL文件</source>
-        <translation>Spreadsheet</translation>
+        <translation>Workbook</translation>
     </message>
     <message>
         <source>选择 EXCEL 文件 (Ctrl+O)</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>自定义图标</source>
-        <translation>Custom icon</translation>
+        <translation>Own icon</translation>
     </message>
     <message>
         <source>图标文件或网址</source>
