@@ -3,19 +3,41 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <span>
 
 #include "source/ReadFailure.h"
+#include "source/csv/DelimitedText.h"
 #include "source/Workbook.h"
 #include "ui/ErrorBox.h"
 
 namespace merrowin::ui {
+namespace {
+
+constexpr qint64 kTextHeadBytes = 4096;
+
+// Whether the file starts as text does, as the readers tell delimited text from a workbook.
+bool IsTextFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray head = file.read(kTextHeadBytes);
+  return LooksLikeDelimitedText(std::as_bytes(std::span(head.constData(), head.size())));
+}
+
+}  // namespace
 
 bool IsSpreadsheetFile(const QString& path) {
+  const std::string name = path.toStdString();
   try {
-    ListWorksheets(path.toStdString());
-    return true;
+    if (!IsTextFile(path)) {
+      ListWorksheets(name);
+      return true;
+    }
+    // Any text reads as a table; one of a single column (an old KML, a note) is no
+    // spreadsheet, one its delimiter splits into columns is.
+    return ReadWorkbook(name).FieldCount() > 1;
   } catch (const WorkbookFailure& failure) {
     const ReadFailure::Kind kind = failure.Reason().kind;
     return kind != ReadFailure::Kind::NotSpreadsheet && kind != ReadFailure::Kind::CannotOpen;

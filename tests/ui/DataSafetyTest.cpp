@@ -123,30 +123,38 @@ class DataSafetyTest : public QObject {
   }
 
   void replacingAsksFirst_data() {
-    QTest::addColumn<QString>("existing");  // fixture copied to the output name; empty: text
-    QTest::addColumn<QString>("answer");    // button pressed; empty: the preselected one
+    // A fixture copied to the output name, or else the text written there.
+    QTest::addColumn<QString>("existing");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("answer");  // button pressed; empty: the preselected one
     QTest::addColumn<bool>("replaced");
     QTest::addColumn<bool>("saysSpreadsheet");
-    QTest::addRow("text file, replace") << QString() << "替换" << true << false;
-    QTest::addRow("text file, cancel") << QString() << "取消" << false << false;
-    QTest::addRow("text file, Enter replaces") << QString() << QString() << true << false;
+    const QByteArray note("old text");
+    QTest::addRow("text file, replace") << QString() << note << "替换" << true << false;
+    QTest::addRow("text file, cancel") << QString() << note << "取消" << false << false;
+    QTest::addRow("text file, Enter replaces") << QString() << note << QString() << true << false;
+    // Text its delimiter splits into columns is a table the user may have typed.
+    QTest::addRow("csv table, Enter keeps it")
+        << QString() << QByteArray("名称,经度,纬度\n北京,116.4,39.9\n") << QString() << false << true;
     QTest::addRow("xlsx by content, Enter keeps it")
-        << "kinds.xlsx" << QString() << false << true;
-    QTest::addRow("xls by content, replace") << "places.xls" << "替换" << true << true;
+        << "kinds.xlsx" << QByteArray() << QString() << false << true;
+    QTest::addRow("xls by content, replace")
+        << "places.xls" << QByteArray() << "替换" << true << true;
     QTest::addRow("damaged workbook is still one")
-        << "missing_string.xls" << QString() << false << true;
+        << "missing_string.xls" << QByteArray() << QString() << false << true;
   }
 
   // An existing file named by hand is replaced only after a question; a spreadsheet, known by
   // its content whatever its name, is called one and kept unless the user insists.
   void replacingAsksFirst() {
     QFETCH(QString, existing);
+    QFETCH(QByteArray, text);
     QFETCH(QString, answer);
     QFETCH(bool, replaced);
     QFETCH(bool, saysSpreadsheet);
     const QString output = folder_.filePath(QStringLiteral("old.kml"));
     const QByteArray before =
-        existing.isEmpty() ? QByteArray("old text") : FileBytes(kFixtures + existing);
+        existing.isEmpty() ? text : FileBytes(kFixtures + existing);
     QVERIFY(!before.isEmpty());
     QVERIFY(WriteFile(output, before));
     OpenWithBrowseButton(kFixtures + QStringLiteral("five_columns.xls"));

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "DialogScript.h"
+#include "conversion/ColumnChoice.h"
 #include "source/ReadFailure.h"
 #include "ui/FailureText.h"
 #include "ui/Translations.h"
@@ -153,6 +154,72 @@ class TranslationsTest : public QObject {
     QCOMPARE(dialogs.MessageTexts(), QStringList({"目标文件和源文件不能为空，请重试"}));
     // OK reads 确定 in every box.
     QCOMPARE(dialogs.Messages().front().buttons, QStringList({"确定"}));
+  }
+
+  // Every kind of failure the readers and the column choice raise reads in Chinese, the
+  // reader's account of the damage included. Still under the Chinese catalogue.
+  void everyFailureKindInChinese() {
+    using Kind = merrowin::ReadFailure::Kind;
+    const auto workbook = [](Kind kind, std::string path, std::string detail, std::uint64_t offset,
+                             std::vector<std::string> worksheets) {
+      merrowin::ReadFailure failure;
+      failure.kind = kind;
+      failure.path = std::move(path);
+      failure.detail = std::move(detail);
+      failure.offset = offset;
+      failure.worksheets = std::move(worksheets);
+      return merrowin::ui::FailureText(merrowin::WorkbookFailure(failure));
+    };
+    const struct {
+      const char* name;
+      QString shown;
+      const char* expected;
+    } rows[] = {
+        {"sheet not found", workbook(Kind::SheetNotFound, "/tmp/a.xls", "数据2", 0, {"数据", "说明"}),
+         "找不到工作表“数据2”；工作簿里的工作表有：数据、说明。"},
+        {"sheet not found, no sheets", workbook(Kind::SheetNotFound, "/tmp/a.xls", "2", 0, {}),
+         "找不到工作表“2”；工作簿里没有工作表。"},
+        {"unknown encoding", workbook(Kind::UnknownEncoding, "/tmp/a.csv", "KLINGON", 0, {}),
+         "无法读取“/tmp/a.csv”：没有名为“KLINGON”的文字编码。"},
+        {"undecodable", workbook(Kind::Undecodable, "/tmp/a.csv", "UTF-8", 17, {}),
+         "“/tmp/a.csv”不能按 UTF-8 编码读取：位置 17 处的字节不是这种编码的字符。"},
+        {"not text", workbook(Kind::NotText, "/tmp/a.csv", {}, 0, {}),
+         "“/tmp/a.csv”不是文本文件：其中有 NUL 字符。"},
+        {"too many rows", workbook(Kind::BeyondLimits, "/tmp/a.csv", "has more than 1,048,576 rows", 0, {}),
+         "“/tmp/a.csv”超过 1,048,576 行。"},
+        {"too many columns",
+         workbook(Kind::BeyondLimits, "/tmp/a.csv", "has more than 16,384 columns (row 2)", 0, {}),
+         "“/tmp/a.csv”超过 16,384 列（第 2 行）。"},
+        {"text cell too long",
+         workbook(Kind::BeyondLimits, "/tmp/a.csv",
+                  "has a cell longer than 32,767 characters (row 3, column 2)", 0, {}),
+         "“/tmp/a.csv”有一个单元格超过 32,767 个字符（第 3 行，第 2 列）。"},
+        {"checksum",
+         workbook(Kind::Damaged, "/tmp/a.xlsx",
+                  "the zip member xl/worksheets/sheet1.xml fails its checksum", 4096, {}),
+         "“/tmp/a.xlsx”已损坏：在位置 4096 处 zip 成员 xl/worksheets/sheet1.xml 的校验和（CRC-32）不符。"},
+        {"workbook cell too long",
+         workbook(Kind::Damaged, "/tmp/a.xlsx",
+                  "the part xl/worksheets/sheet1.xml has a cell longer than 32,767 characters", 100, {}),
+         "“/tmp/a.xlsx”已损坏：在位置 100 处 部件 xl/worksheets/sheet1.xml 有一个单元格超过 32,767 个字符。"},
+        {"start tag too large",
+         workbook(Kind::Damaged, "/tmp/a.ods", "the part content.xml holds a value too large to read", 9, {}),
+         "“/tmp/a.ods”已损坏：在位置 9 处 部件 content.xml 含有一个大得无法读取的值。"},
+        {"cell listed twice",
+         workbook(Kind::Damaged, "/tmp/a.xlsx", "the part xl/worksheets/sheet1.xml has the cell B2 twice", 7, {}),
+         "“/tmp/a.xlsx”已损坏：在位置 7 处 部件 xl/worksheets/sheet1.xml 单元格 B2 出现了两次。"},
+        {"xls record", workbook(Kind::Damaged, "/tmp/a.xls", "a number cell is cut short", 512, {}),
+         "“/tmp/a.xls”已损坏：在位置 512 处 一个数字单元格不完整。"},
+        {"column not found",
+         merrowin::ui::FailureText(merrowin::ColumnNotFound("经度2", {"名称", "经度"})),
+         "找不到列“经度2”；表中的列有：名称, 经度。"},
+        {"column not found, no columns",
+         merrowin::ui::FailureText(merrowin::ColumnNotFound("3", {})), "找不到列“3”；工作表里没有列。"},
+    };
+    for (const auto& row : rows) {
+      QVERIFY2(row.shown == QString::fromUtf8(row.expected),
+               qPrintable(QString::fromUtf8(row.name) + ": " + row.shown));
+    }
   }
 
   void englishWindow() {

@@ -230,9 +230,10 @@ class WindowBehaviourTest : public QObject {
     QLineEdit* box = form_->FieldWidth;
     ClickOn(box);
     PressKey(box, Qt::Key_A, Qt::ControlModifier);
-    TypeKeys(box, QStringLiteral("300"));
+    // Wider than the group; as wide as fits beside the map on the smallest screen allowed for.
+    TypeKeys(box, QStringLiteral("250"));
     PressKey(box, Qt::Key_Tab);
-    QCOMPARE(box->width(), 300);
+    QCOMPARE(box->width(), 250);
     const QRect inWindow(box->mapTo(form_.get(), QPoint(0, 0)), box->size());
     QVERIFY(DesignedPanel().contains(inWindow));
     QVERIFY(form_->GroupBox1->rect().contains(box->geometry()));

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>BaseMap</name>
+    <message>
+        <source>The base map is damaged (offset %1).</source>
+        <translation>The base map is damaged (offset %1).</translation>
+    </message>
+    <message>
+        <source>The base map is no Merrowin base map.</source>
+        <translation>The base map is no Merrowin base map.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Cannot open file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>No base map file (basemap.bin) was found.</source>
+        <translation>No base map file (basemap.bin) was found.</translation>
+    </message>
+</context>
+<context>
     <name>CoordinateReport</name>
     <message>
         <source>经度为空</source>
@@ -50,6 +69,209 @@
     <message>
         <source>以下 %1 条记录的坐标有问题，没有写入：</source>
         <translation>The coordinates of these %1 records have a problem; they were left out:</translation>
+    </message>
+    <message>
+        <source>已将 %1 个点从 %2 转换为 WGS-84，最大偏移 %3 米</source>
+        <translation>Moved %1 points from %2 onto WGS-84; the largest shift was %3 m</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetails</name>
+    <message>
+        <source>its zip directory cannot be read</source>
+        <translation>its zip directory cannot be read</translation>
+    </message>
+    <message>
+        <source>the zip member %1 cannot be inflated</source>
+        <translation>the zip member %1 cannot be inflated</translation>
+    </message>
+    <message>
+        <source>the zip member %1 fails its checksum</source>
+        <translation>the zip member %1 fails its checksum</translation>
+    </message>
+    <message>
+        <source>the zip directory does not describe the member %1</source>
+        <translation>the zip directory does not describe the member %1</translation>
+    </message>
+    <message>
+        <source>the zip member %1 inflates beyond 4 GiB</source>
+        <translation>the zip member %1 inflates beyond 4 GiB</translation>
+    </message>
+    <message>
+        <source>the zip member %1 inflates to more than 1,000 times its stored size</source>
+        <translation>the zip member %1 inflates to more than 1,000 times its stored size</translation>
+    </message>
+    <message>
+        <source>the zip member %1 has a bad local header</source>
+        <translation>the zip member %1 has a bad local header</translation>
+    </message>
+    <message>
+        <source>the workbook part %1 is missing</source>
+        <translation>the workbook part %1 is missing</translation>
+    </message>
+    <message>
+        <source>the part %1 is missing</source>
+        <translation>the part %1 is missing</translation>
+    </message>
+    <message>
+        <source>the part %1 lists the worksheet %2, whose part is missing,</source>
+        <translation>the part %1 lists the worksheet %2, whose part is missing,</translation>
+    </message>
+    <message>
+        <source>the part %1 %2</source>
+        <translation>the part %1 %2</translation>
+    </message>
+    <message>
+        <source>has a document type declaration</source>
+        <translation>has a document type declaration</translation>
+    </message>
+    <message>
+        <source>is not well-formed XML</source>
+        <translation>is not well-formed XML</translation>
+    </message>
+    <message>
+        <source>holds a value too large to read</source>
+        <translation>holds a value too large to read</translation>
+    </message>
+    <message>
+        <source>has an element with more than 1,000 attributes</source>
+        <translation>has an element with more than 1,000 attributes</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>has a row whose number cannot be read</source>
+        <translation>has a row whose number cannot be read</translation>
+    </message>
+    <message>
+        <source>has a row beyond row %1</source>
+        <translation>has a row beyond row %1</translation>
+    </message>
+    <message>
+        <source>has a cell reference that cannot be read</source>
+        <translation>has a cell reference that cannot be read</translation>
+    </message>
+    <message>
+        <source>has a cell beyond column %1</source>
+        <translation>has a cell beyond column %1</translation>
+    </message>
+    <message>
+        <source>has the cell %1 twice</source>
+        <translation>has the cell %1 twice</translation>
+    </message>
+    <message>
+        <source>has the cell %1 after a cell that comes later</source>
+        <translation>has the cell %1 after a cell that comes later</translation>
+    </message>
+    <message>
+        <source>has a cell whose shared string number cannot be read</source>
+        <translation>has a cell whose shared string number cannot be read</translation>
+    </message>
+    <message>
+        <source>has a cell that refers to a missing shared string</source>
+        <translation>has a cell that refers to a missing shared string</translation>
+    </message>
+    <message>
+        <source>repeats its cells more than %1 times</source>
+        <translation>repeats its cells more than %1 times</translation>
+    </message>
+    <message>
+        <source>has a cell longer than %1 characters</source>
+        <translation>has a cell longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>has a cell longer than %1 characters (row %2, column %3)</source>
+        <translation>has a cell longer than %1 characters (row %2, column %3)</translation>
+    </message>
+    <message>
+        <source>has more than %1 rows</source>
+        <translation>has more than %1 rows</translation>
+    </message>
+    <message>
+        <source>has more than %1 columns (row %2)</source>
+        <translation>has more than %1 columns (row %2)</translation>
+    </message>
+    <message>
+        <source>a worksheet starts outside the workbook stream</source>
+        <translation>a worksheet starts outside the workbook stream</translation>
+    </message>
+    <message>
+        <source>a record runs past the end of the stream</source>
+        <translation>a record runs past the end of the stream</translation>
+    </message>
+    <message>
+        <source>the workbook globals end before their end record</source>
+        <translation>the workbook globals end before their end record</translation>
+    </message>
+    <message>
+        <source>a worksheet does not start where the workbook says</source>
+        <translation>a worksheet does not start where the workbook says</translation>
+    </message>
+    <message>
+        <source>a worksheet ends before its end record</source>
+        <translation>a worksheet ends before its end record</translation>
+    </message>
+    <message>
+        <source>a cell lies beyond the last column</source>
+        <translation>a cell lies beyond the last column</translation>
+    </message>
+    <message>
+        <source>a cell refers to a missing shared string</source>
+        <translation>a cell refers to a missing shared string</translation>
+    </message>
+    <message>
+        <source>the shared-string table is cut short</source>
+        <translation>the shared-string table is cut short</translation>
+    </message>
+    <message>
+        <source>a shared string is cut short</source>
+        <translation>a shared string is cut short</translation>
+    </message>
+    <message>
+        <source>the code page record is cut short</source>
+        <translation>the code page record is cut short</translation>
+    </message>
+    <message>
+        <source>a number format is cut short</source>
+        <translation>a number format is cut short</translation>
+    </message>
+    <message>
+        <source>a cell format record is cut short</source>
+        <translation>a cell format record is cut short</translation>
+    </message>
+    <message>
+        <source>a sheet entry is cut short</source>
+        <translation>a sheet entry is cut short</translation>
+    </message>
+    <message>
+        <source>a formula record is cut short</source>
+        <translation>a formula record is cut short</translation>
+    </message>
+    <message>
+        <source>a formula&apos;s text result is cut short</source>
+        <translation>a formula&apos;s text result is cut short</translation>
+    </message>
+    <message>
+        <source>a number run is cut short</source>
+        <translation>a number run is cut short</translation>
+    </message>
+    <message>
+        <source>a cell record is cut short</source>
+        <translation>a cell record is cut short</translation>
+    </message>
+    <message>
+        <source>a text cell is cut short</source>
+        <translation>a text cell is cut short</translation>
+    </message>
+    <message>
+        <source>a number cell is cut short</source>
+        <translation>a number cell is cut short</translation>
+    </message>
+    <message>
+        <source>a boolean cell is cut short</source>
+        <translation>a boolean cell is cut short</translation>
     </message>
 </context>
 <context>
@@ -158,6 +380,54 @@
         <source>The field count %1 is more than the sheet&apos;s %2 columns.</source>
         <translation>The field count %1 is more than the sheet&apos;s %2 columns.</translation>
     </message>
+    <message>
+        <source>Sheet &quot;%1&quot; not found; the workbook has no worksheets.</source>
+        <translation>Sheet &quot;%1&quot; not found; the workbook has no worksheets.</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;%1&quot; not found; the sheets are: %2.</source>
+        <translation>Sheet &quot;%1&quot; not found; the sheets are: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: there is no text encoding named &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; cannot be read: there is no text encoding named &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as %2 text: the bytes at offset %3 are not a character in it.</source>
+        <translation>&quot;%1&quot; cannot be read as %2 text: the bytes at offset %3 are not a character in it.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not text: it holds a NUL character.</source>
+        <translation>&quot;%1&quot; is not text: it holds a NUL character.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2.</source>
+        <translation>&quot;%1&quot; %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2.</source>
+        <translation>&quot;%1&quot; cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;.</source>
+        <translation>Cannot create file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot read icon file &quot;%1&quot;: %2.</source>
+        <translation>Cannot read icon file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Column &quot;%1&quot; not found; the columns are: %2.</source>
+        <translation>Column &quot;%1&quot; not found; the columns are: %2.</translation>
+    </message>
+    <message>
+        <source>Column &quot;%1&quot; not found; the sheet has no columns.</source>
+        <translation>Column &quot;%1&quot; not found; the sheet has no columns.</translation>
+    </message>
+    <message>
+        <source>The delimiter must be one ASCII character other than a quote or a line break.</source>
+        <translation>The delimiter must be one ASCII character other than a quote or a line break.</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -174,10 +444,6 @@
         <translation>KMZ file (*.kmz)</translation>
     </message>
     <message>
-        <source>电子表格(*.xls *.xlsx *.xlsm *.ods)</source>
-        <translation>Spreadsheets (*.xls *.xlsx *.xlsm *.ods)</translation>
-    </message>
-    <message>
         <source>Excel 97-2003 文件(*.xls)</source>
         <translation>Excel 97-2003 files (*.xls)</translation>
     </message>
@@ -188,6 +454,49 @@
     <message>
         <source>OpenDocument 电子表格(*.ods)</source>
         <translation>OpenDocument spreadsheets (*.ods)</translation>
+    </message>
+    <message>
+        <source>电子表格(*.xls *.xlsx *.xlsm *.ods *.csv *.tsv *.txt)</source>
+        <translation>Spreadsheets (*.xls *.xlsx *.xlsm *.ods *.csv *.tsv *.txt)</translation>
+    </message>
+    <message>
+        <source>CSV 文件(*.csv *.tsv *.txt)</source>
+        <translation>CSV files (*.csv *.tsv *.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>MapSide</name>
+    <message>
+        <source>全部显示</source>
+        <translation>Show all</translation>
+    </message>
+    <message>
+        <source>保存地图图片…</source>
+        <translation>Save map picture…</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>PNG 图片(*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>经度 %1，纬度 %2</source>
+        <translation>longitude %1, latitude %2</translation>
+    </message>
+    <message>
+        <source>%1 %2
+把地点表格转换成 KML 文件。
+
+地图底图：Natural Earth 1:50m 自然地理图层（公有领域）
+%3</source>
+        <translation>%1 %2
+Turns a spreadsheet of places into a KML file.
+
+Base map: Natural Earth 1:50m physical layers (public domain)
+%3</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
+    <name>BaseMap</name>
+    <message>
+        <source>The base map is damaged (offset %1).</source>
+        <translation>底图文件已损坏（位置 %1）。</translation>
+    </message>
+    <message>
+        <source>The base map is no Merrowin base map.</source>
+        <translation>底图文件不是 Merrowin 的底图。</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>无法打开文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>No base map file (basemap.bin) was found.</source>
+        <translation>找不到底图文件（basemap.bin）。</translation>
+    </message>
+</context>
+<context>
     <name>CoordinateReport</name>
     <message>
         <source>经度为空</source>
@@ -50,6 +69,209 @@
     <message>
         <source>以下 %1 条记录的坐标有问题，没有写入：</source>
         <translation>以下 %1 条记录的坐标有问题，没有写入：</translation>
+    </message>
+    <message>
+        <source>已将 %1 个点从 %2 转换为 WGS-84，最大偏移 %3 米</source>
+        <translation>已将 %1 个点从 %2 转换为 WGS-84，最大偏移 %3 米</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetails</name>
+    <message>
+        <source>its zip directory cannot be read</source>
+        <translation>它的 zip 目录无法读取</translation>
+    </message>
+    <message>
+        <source>the zip member %1 cannot be inflated</source>
+        <translation>zip 成员 %1 无法解压</translation>
+    </message>
+    <message>
+        <source>the zip member %1 fails its checksum</source>
+        <translation>zip 成员 %1 的校验和（CRC-32）不符</translation>
+    </message>
+    <message>
+        <source>the zip directory does not describe the member %1</source>
+        <translation>zip 目录里没有成员 %1 的记载</translation>
+    </message>
+    <message>
+        <source>the zip member %1 inflates beyond 4 GiB</source>
+        <translation>zip 成员 %1 解压后超过 4 GiB</translation>
+    </message>
+    <message>
+        <source>the zip member %1 inflates to more than 1,000 times its stored size</source>
+        <translation>zip 成员 %1 解压后超过压缩大小的 1,000 倍</translation>
+    </message>
+    <message>
+        <source>the zip member %1 has a bad local header</source>
+        <translation>zip 成员 %1 的本地文件头有误</translation>
+    </message>
+    <message>
+        <source>the workbook part %1 is missing</source>
+        <translation>缺少工作簿部件 %1</translation>
+    </message>
+    <message>
+        <source>the part %1 is missing</source>
+        <translation>缺少部件 %1</translation>
+    </message>
+    <message>
+        <source>the part %1 lists the worksheet %2, whose part is missing,</source>
+        <translation>部件 %1 列出的工作表 %2 的部件不存在</translation>
+    </message>
+    <message>
+        <source>the part %1 %2</source>
+        <translation>部件 %1 %2</translation>
+    </message>
+    <message>
+        <source>has a document type declaration</source>
+        <translation>含有文档类型声明（DTD）</translation>
+    </message>
+    <message>
+        <source>is not well-formed XML</source>
+        <translation>不是格式正确的 XML</translation>
+    </message>
+    <message>
+        <source>holds a value too large to read</source>
+        <translation>含有一个大得无法读取的值</translation>
+    </message>
+    <message>
+        <source>has an element with more than 1,000 attributes</source>
+        <translation>有一个元素的属性超过 1,000 个</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>has a row whose number cannot be read</source>
+        <translation>有一行的行号无法读取</translation>
+    </message>
+    <message>
+        <source>has a row beyond row %1</source>
+        <translation>有一行超出了第 %1 行</translation>
+    </message>
+    <message>
+        <source>has a cell reference that cannot be read</source>
+        <translation>有一个单元格的位置无法读取</translation>
+    </message>
+    <message>
+        <source>has a cell beyond column %1</source>
+        <translation>有一个单元格超出了第 %1 列</translation>
+    </message>
+    <message>
+        <source>has the cell %1 twice</source>
+        <translation>单元格 %1 出现了两次</translation>
+    </message>
+    <message>
+        <source>has the cell %1 after a cell that comes later</source>
+        <translation>单元格 %1 排在它后面的单元格之后</translation>
+    </message>
+    <message>
+        <source>has a cell whose shared string number cannot be read</source>
+        <translation>有一个单元格的共享字符串编号无法读取</translation>
+    </message>
+    <message>
+        <source>has a cell that refers to a missing shared string</source>
+        <translation>有一个单元格引用了不存在的共享字符串</translation>
+    </message>
+    <message>
+        <source>repeats its cells more than %1 times</source>
+        <translation>单元格重复超过 %1 次</translation>
+    </message>
+    <message>
+        <source>has a cell longer than %1 characters</source>
+        <translation>有一个单元格超过 %1 个字符</translation>
+    </message>
+    <message>
+        <source>has a cell longer than %1 characters (row %2, column %3)</source>
+        <translation>有一个单元格超过 %1 个字符（第 %2 行，第 %3 列）</translation>
+    </message>
+    <message>
+        <source>has more than %1 rows</source>
+        <translation>超过 %1 行</translation>
+    </message>
+    <message>
+        <source>has more than %1 columns (row %2)</source>
+        <translation>超过 %1 列（第 %2 行）</translation>
+    </message>
+    <message>
+        <source>a worksheet starts outside the workbook stream</source>
+        <translation>一个工作表的起点在工作簿数据之外</translation>
+    </message>
+    <message>
+        <source>a record runs past the end of the stream</source>
+        <translation>一条记录超出了数据的末尾</translation>
+    </message>
+    <message>
+        <source>the workbook globals end before their end record</source>
+        <translation>工作簿的全局数据在结束记录之前就结束了</translation>
+    </message>
+    <message>
+        <source>a worksheet does not start where the workbook says</source>
+        <translation>一个工作表的起点与工作簿所记的不符</translation>
+    </message>
+    <message>
+        <source>a worksheet ends before its end record</source>
+        <translation>一个工作表在结束记录之前就结束了</translation>
+    </message>
+    <message>
+        <source>a cell lies beyond the last column</source>
+        <translation>有一个单元格超出了最后一列</translation>
+    </message>
+    <message>
+        <source>a cell refers to a missing shared string</source>
+        <translation>有一个单元格引用了不存在的共享字符串</translation>
+    </message>
+    <message>
+        <source>the shared-string table is cut short</source>
+        <translation>共享字符串表不完整</translation>
+    </message>
+    <message>
+        <source>a shared string is cut short</source>
+        <translation>一个共享字符串不完整</translation>
+    </message>
+    <message>
+        <source>the code page record is cut short</source>
+        <translation>代码页记录不完整</translation>
+    </message>
+    <message>
+        <source>a number format is cut short</source>
+        <translation>一个数字格式不完整</translation>
+    </message>
+    <message>
+        <source>a cell format record is cut short</source>
+        <translation>一条单元格格式记录不完整</translation>
+    </message>
+    <message>
+        <source>a sheet entry is cut short</source>
+        <translation>一个工作表条目不完整</translation>
+    </message>
+    <message>
+        <source>a formula record is cut short</source>
+        <translation>一条公式记录不完整</translation>
+    </message>
+    <message>
+        <source>a formula&apos;s text result is cut short</source>
+        <translation>一个公式的文字结果不完整</translation>
+    </message>
+    <message>
+        <source>a number run is cut short</source>
+        <translation>一组连续的数字不完整</translation>
+    </message>
+    <message>
+        <source>a cell record is cut short</source>
+        <translation>一条单元格记录不完整</translation>
+    </message>
+    <message>
+        <source>a text cell is cut short</source>
+        <translation>一个文字单元格不完整</translation>
+    </message>
+    <message>
+        <source>a number cell is cut short</source>
+        <translation>一个数字单元格不完整</translation>
+    </message>
+    <message>
+        <source>a boolean cell is cut short</source>
+        <translation>一个布尔单元格不完整</translation>
     </message>
 </context>
 <context>
@@ -158,6 +380,54 @@
         <source>The field count %1 is more than the sheet&apos;s %2 columns.</source>
         <translation>字段数 %1 超过了工作表的列数 %2。</translation>
     </message>
+    <message>
+        <source>Sheet &quot;%1&quot; not found; the workbook has no worksheets.</source>
+        <translation>找不到工作表“%1”；工作簿里没有工作表。</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;%1&quot; not found; the sheets are: %2.</source>
+        <translation>找不到工作表“%1”；工作簿里的工作表有：%2。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: there is no text encoding named &quot;%2&quot;.</source>
+        <translation>无法读取“%1”：没有名为“%2”的文字编码。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as %2 text: the bytes at offset %3 are not a character in it.</source>
+        <translation>“%1”不能按 %2 编码读取：位置 %3 处的字节不是这种编码的字符。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not text: it holds a NUL character.</source>
+        <translation>“%1”不是文本文件：其中有 NUL 字符。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2.</source>
+        <translation>“%1”%2。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2.</source>
+        <translation>无法读取“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;.</source>
+        <translation>无法创建文件“%1”。</translation>
+    </message>
+    <message>
+        <source>Cannot read icon file &quot;%1&quot;: %2.</source>
+        <translation>无法读取图标文件“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>Column &quot;%1&quot; not found; the columns are: %2.</source>
+        <translation>找不到列“%1”；表中的列有：%2。</translation>
+    </message>
+    <message>
+        <source>Column &quot;%1&quot; not found; the sheet has no columns.</source>
+        <translation>找不到列“%1”；工作表里没有列。</translation>
+    </message>
+    <message>
+        <source>The delimiter must be one ASCII character other than a quote or a line break.</source>
+        <translation>分隔符必须是一个 ASCII 字符，并且不能是引号或换行。</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -174,10 +444,6 @@
         <translation>KMZ 文件(*.kmz)</translation>
     </message>
     <message>
-        <source>电子表格(*.xls *.xlsx *.xlsm *.ods)</source>
-        <translation>电子表格(*.xls *.xlsx *.xlsm *.ods)</translation>
-    </message>
-    <message>
         <source>Excel 97-2003 文件(*.xls)</source>
         <translation>Excel 97-2003 文件(*.xls)</translation>
     </message>
@@ -188,6 +454,49 @@
     <message>
         <source>OpenDocument 电子表格(*.ods)</source>
         <translation>OpenDocument 电子表格(*.ods)</translation>
+    </message>
+    <message>
+        <source>电子表格(*.xls *.xlsx *.xlsm *.ods *.csv *.tsv *.txt)</source>
+        <translation>电子表格(*.xls *.xlsx *.xlsm *.ods *.csv *.tsv *.txt)</translation>
+    </message>
+    <message>
+        <source>CSV 文件(*.csv *.tsv *.txt)</source>
+        <translation>CSV 文件(*.csv *.tsv *.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>MapSide</name>
+    <message>
+        <source>全部显示</source>
+        <translation>全部显示</translation>
+    </message>
+    <message>
+        <source>保存地图图片…</source>
+        <translation>保存地图图片…</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>PNG 图片(*.png)</source>
+        <translation>PNG 图片(*.png)</translation>
+    </message>
+    <message>
+        <source>经度 %1，纬度 %2</source>
+        <translation>经度 %1，纬度 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2
+把地点表格转换成 KML 文件。
+
+地图底图：Natural Earth 1:50m 自然地理图层（公有领域）
+%3</source>
+        <translation>%1 %2
+把地点表格转换成 KML 文件。
+
+地图底图：Natural Earth 1:50m 自然地理图层（公有领域）
+%3</translation>
     </message>
 </context>
 <context>
