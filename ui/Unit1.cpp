@@ -22,6 +22,7 @@
 #include "ui/CoordinateReport.h"
 #include "ui/ErrorBox.h"
 #include "ui/FileDialogs.h"
+#include "ui/LargeOutputQuestion.h"
 #include "ui/PictureLoader.h"
 #include "ui/ProgressDialog.h"
 #include "ui/RecordGrid.h"
@@ -218,6 +219,7 @@ void TForm1::Button1Click() {
   };
   const auto follow = qScopeGuard(followCursor);
   const ConversionOptions options = ReadOptions();
+  if (!ConfirmLargeOutput(options, mainCore)) return;
   const ConversionOutcome outcome = [&] {
     ProgressDialog progress(this, QStringLiteral("正在转换…"), progressDelay_);
     return RunConversion(options, mainCore, &progress);
