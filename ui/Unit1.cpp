@@ -27,6 +27,7 @@
 #include "ui/ErrorBox.h"
 #include "ui/FailureText.h"
 #include "ui/FileDialogs.h"
+#include "ui/LargeOutputQuestion.h"
 #include "ui/OutputFormat.h"
 #include "ui/PictureLoader.h"
 #include "ui/ProgressDialog.h"
@@ -63,7 +64,8 @@ void Wire(TForm1* form, Sender* sender, Signal signal, void (TForm1::*handler)()
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), progressDelay_(kProgressDelay) {
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), progressDelay_(kProgressDelay), largeOutputBytes_(kLargeOutputBytes) {
   mainCore.SetLocaleFormats(ReadLocaleFormats());
   BuildControls();
   BuildMap();
@@ -300,6 +302,7 @@ void TForm1::Button1Click() {
   };
   const auto follow = qScopeGuard(followCursor);
   const ConversionOptions options = ReadOptions();
+  if (!ConfirmLargeOutput(options, mainCore, largeOutputBytes_)) return;
   if (!MayReplace(Edit2->text())) return;
   OfferIconNextToOutput(options);
   const ConversionOutcome outcome = [&] {

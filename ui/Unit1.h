@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 #include <chrono>
+#include <cstdint>
 
 #include "conversion/KmlForm.h"
 #include "source/MemoryRecordSource.h"
@@ -82,6 +83,8 @@ class TForm1 final : private detail::RecordSourceHolder, public QWidget {
 
   // How long opening or converting runs before a progress dialog shows; tests shorten it.
   void SetProgressDelay(std::chrono::milliseconds delay) { progressDelay_ = delay; }
+  // The estimated size of file beyond which converting asks first; tests lower it.
+  void SetLargeOutputQuestionAbove(std::uint64_t bytes) { largeOutputBytes_ = bytes; }
 
   QLabel* Label1 = nullptr;
   QLineEdit* Edit1 = nullptr;
@@ -158,6 +161,7 @@ class TForm1 final : private detail::RecordSourceHolder, public QWidget {
 
   QMetaObject::Connection focusConnection_;
   std::chrono::milliseconds progressDelay_;
+  std::uint64_t largeOutputBytes_;
   // The workbook the grid shows, as it was named when opened; empty when none is open.
   QString openedWorkbook_;
   // The output name the user agreed to replace, or that the last conversion wrote.
