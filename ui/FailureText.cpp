@@ -88,6 +88,11 @@ constexpr std::array kKnownFailures{
                  QT_TRANSLATE_NOOP("Failures", "'%1' is not a valid integer value.")},
     KnownFailure{"^Cannot create file \"(.*)\"\\. It is the workbook being converted\\.$",
                  QT_TRANSLATE_NOOP("Failures", "Cannot create file \"%1\". It is the workbook being converted.")},
+    KnownFailure{"^Cannot create file \"(.*)\"\\. The (KML|KMZ) would need about (.+); (.+) are "
+                 "free on (.+)$",
+                 QT_TRANSLATE_NOOP("Failures",
+                                   "Cannot create file \"%1\". The %2 would need about %3; %4 are "
+                                   "free on %5.")},
     KnownFailure{"^Cannot create file \"(.*)\"\\. (.*)$",
                  QT_TRANSLATE_NOOP("Failures", "Cannot create file \"%1\". %2.")},
     KnownFailure{"^Cannot open file \"(.*)\"\\. (.*)$",
@@ -145,9 +150,21 @@ QString KnownFailureSentence(const QString& message, const std::exception& failu
     if (!match.hasMatch()) continue;
     // Filled in one pass, so a "%2" inside a path is not taken for a place holder.
     const QString sentence = QCoreApplication::translate("Failures", known.sentence);
-    return pattern.captureCount() == 2 ? sentence.arg(match.captured(1), match.captured(2))
-           : pattern.captureCount() == 1 ? sentence.arg(match.captured(1))
-                                         : sentence;
+    const QStringList captured = match.capturedTexts().mid(1);
+    switch (captured.size()) {
+      case 0:
+        return sentence;
+      case 1:
+        return sentence.arg(captured[0]);
+      case 2:
+        return sentence.arg(captured[0], captured[1]);
+      case 3:
+        return sentence.arg(captured[0], captured[1], captured[2]);
+      case 4:
+        return sentence.arg(captured[0], captured[1], captured[2], captured[3]);
+      default:
+        return sentence.arg(captured[0], captured[1], captured[2], captured[3], captured.value(4));
+    }
   }
   return QString::fromStdString(FailureDisplayText(message.toStdString()));
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -192,6 +193,45 @@ class DataSafetyTest : public QObject {
     QCOMPARE(dialogs_->Messages().size(), std::size_t{2});
     ClickOn(form_->Button1);
     QCOMPARE(dialogs_->MessageTexts().value(2), QStringLiteral("转换完毕，欢迎使用"));
+  }
+
+  void largeOutputAsksFirst_data() {
+    QTest::addColumn<bool>("lowered");  // the question's size lowered below this sheet's file
+    QTest::addColumn<QString>("answer");  // "Esc": the key, on the box really shown
+    QTest::addColumn<bool>("written");
+    QTest::addRow("Cancel writes nothing") << true << "Cancel" << false;
+    QTest::addRow("OK writes the file") << true << "OK" << true;
+    QTest::addRow("Esc writes nothing") << true << "Esc" << false;
+    QTest::addRow("a small file asks nothing") << false << QString() << true;
+  }
+
+  // A file estimated beyond the question's size (a gigabyte, lowered here) is written only after
+  // the user agrees to its size.
+  void largeOutputAsksFirst() {
+    QFETCH(bool, lowered);
+    QFETCH(QString, answer);
+    QFETCH(bool, written);
+    OpenWithBrowseButton(kFixtures + QStringLiteral("places.xls"));
+    const QString output = folder_.filePath(QStringLiteral("large.kml"));
+    QFile::remove(output);
+    TypeInto(form_->Edit2, output);
+    if (lowered) form_->SetLargeOutputQuestionAbove(100);
+    if (answer == QStringLiteral("Esc")) {
+      dialogs_->Drive([](QDialog& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    } else if (!answer.isEmpty()) {
+      dialogs_->Press(answer);
+    }
+    ClickOn(form_->Button1);
+    const QStringList texts = dialogs_->MessageTexts();
+    if (lowered) {
+      QVERIFY(!texts.isEmpty());
+      const QRegularExpression question(QStringLiteral("^生成的文件约 [0-9.]+ (bytes|KB)，确定要转换吗？$"));
+      QVERIFY2(question.match(texts.front()).hasMatch(), qPrintable(texts.front()));
+      QCOMPARE(dialogs_->Messages().front().buttons, QStringList({"OK", "Cancel"}));
+    }
+    QCOMPARE(QFile::exists(output), written);
+    QCOMPARE(texts.contains(QStringLiteral("转换完毕，欢迎使用")), written);
+    QCOMPARE(texts.size(), (lowered ? 1 : 0) + (written ? 1 : 0));
   }
 
   // Closing the window with edits in the grid asks; 取消 keeps the window and the edit.

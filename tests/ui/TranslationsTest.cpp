@@ -213,6 +213,11 @@ class TranslationsTest : public QObject {
         {"column not found",
          merrowin::ui::FailureText(merrowin::ColumnNotFound("经度2", {"名称", "经度"})),
          "找不到列“经度2”；表中的列有：名称, 经度。"},
+        {"no room for the output",
+         merrowin::ui::FailureText(merrowin::Failure(
+             "Cannot create file \"/tmp/o.kml\". The KML would need about 33.5 TB; 9.8 GB are free "
+             "on /tmp")),
+         "无法创建文件“/tmp/o.kml”：这个 KML 文件大约需要 33.5 TB，而 /tmp 上只剩 9.8 GB 的空间。"},
         {"column not found, no columns",
          merrowin::ui::FailureText(merrowin::ColumnNotFound("3", {})), "找不到列“3”；工作表里没有列。"},
     };

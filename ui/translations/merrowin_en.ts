@@ -428,6 +428,10 @@
         <source>The delimiter must be one ASCII character other than a quote or a line break.</source>
         <translation>The delimiter must be one ASCII character other than a quote or a line break.</translation>
     </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. The %2 would need about %3; %4 are free on %5.</source>
+        <translation>Cannot create file &quot;%1&quot;. The %2 would need about %3; %4 are free on %5.</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -616,6 +620,10 @@ Base map: Natural Earth 1:50m physical layers (public domain)
     <message>
         <source>不复制</source>
         <translation>Don&apos;t copy</translation>
+    </message>
+    <message>
+        <source>生成的文件约 %1，确定要转换吗？</source>
+        <translation>The file made will take about %1. Convert anyway?</translation>
     </message>
 </context>
 <context>

@@ -428,6 +428,10 @@
         <source>The delimiter must be one ASCII character other than a quote or a line break.</source>
         <translation>分隔符必须是一个 ASCII 字符，并且不能是引号或换行。</translation>
     </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. The %2 would need about %3; %4 are free on %5.</source>
+        <translation>无法创建文件“%1”：这个 %2 文件大约需要 %3，而 %5 上只剩 %4 的空间。</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -616,6 +620,10 @@
     <message>
         <source>不复制</source>
         <translation>不复制</translation>
+    </message>
+    <message>
+        <source>生成的文件约 %1，确定要转换吗？</source>
+        <translation>生成的文件约 %1，确定要转换吗？</translation>
     </message>
 </context>
 <context>
