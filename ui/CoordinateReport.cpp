@@ -43,7 +43,8 @@ std::string ProblemTextChinese(const CoordinateProblem& problem) {
 
 std::string RecordProblemLineChinese(const RecordProblem& record) {
   const std::string problems =
-      JoinedProblems(record, ProblemTextChinese, QCoreApplication::translate("CoordinateReport", "；").toStdString());
+      JoinedProblems(record, ProblemTextChinese,
+                     QCoreApplication::translate("CoordinateReport", "；").toStdString());
   return QCoreApplication::translate("CoordinateReport", "第 %1 行（%2）：%3")
       .arg(record.row)
       .arg(OneLine(record.name), QString::fromStdString(problems))
@@ -51,12 +52,11 @@ std::string RecordProblemLineChinese(const RecordProblem& record) {
 }
 
 std::string WindowProblemReport(const std::vector<RecordProblem>& records, bool skipped) {
-  QString report =
-      (skipped ? QCoreApplication::translate("CoordinateReport",
-                                             "以下 %1 条记录的坐标有问题，没有写入：")
-               : QCoreApplication::translate("CoordinateReport",
-                                             "以下 %1 条记录的坐标有问题，已按原样写入："))
-          .arg(records.size());
+  QString report = (skipped ? QCoreApplication::translate("CoordinateReport",
+                                                          "以下 %1 条记录的坐标有问题，没有写入：")
+                            : QCoreApplication::translate(
+                                  "CoordinateReport", "以下 %1 条记录的坐标有问题，已按原样写入："))
+                       .arg(records.size());
   for (std::size_t i = 0; i < records.size() && i < kWindowLines; ++i) {
     report += u'\n' + QString::fromStdString(RecordProblemLineChinese(records[i]));
   }
@@ -74,7 +74,8 @@ std::string WindowDatumReport(Datum datum, const DatumShifts& shifts) {
   const std::string_view name = DatumDisplayName(datum);
   return QCoreApplication::translate("CoordinateReport",
                                      "已将 %1 个点从 %2 转换为 WGS-84，最大偏移 %3 米")
-      .arg(grouped(shifts.points), QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+      .arg(grouped(shifts.points),
+           QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
            grouped(static_cast<std::uint64_t>(std::lround(shifts.largestMetres))))
       .toStdString();
 }

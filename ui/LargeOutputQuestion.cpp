@@ -16,9 +16,8 @@ bool ConfirmLargeOutput(const ConversionOptions& options, const MemoryRecordSour
   if (!source.IsOpen() || options.workbookPath.empty() || options.outputPath.empty()) return true;
   const std::uint64_t bytes = EstimateOutputBytes(options, source);
   if (bytes <= askAbove) return true;
-  const QString text =
-      QCoreApplication::translate("Questions", "生成的文件约 %1，确定要转换吗？")
-          .arg(QString::fromStdString(ByteSizeText(bytes)));
+  const QString text = QCoreApplication::translate("Questions", "生成的文件约 %1，确定要转换吗？")
+                           .arg(QString::fromStdString(ByteSizeText(bytes)));
   QMessageBox box(QMessageBox::Question, QString::fromUtf8(kApplicationTitle), text,
                   QMessageBox::NoButton, QApplication::activeWindow());
   QPushButton* ok =

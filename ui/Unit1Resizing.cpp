@@ -32,7 +32,8 @@ constexpr int kSmallestScreenWidth = 1024;
 void TForm1::SetBoxWidth(QLineEdit& box, int width) {
   // The window grows to hold the box, but not beyond the screen (or a small one's double).
   const QScreen* shown = screen();
-  const int widest = std::max(kSmallestScreenWidth, shown != nullptr ? shown->availableGeometry().width() : 0);
+  const int widest =
+      std::max(kSmallestScreenWidth, shown != nullptr ? shown->availableGeometry().width() : 0);
   // The map keeps at least its smallest width beside the controls.
   const int mapRoom = Splitter1->handleWidth() + MapSide1->minimumSizeHint().width();
   const int room = widest - mapRoom - kEdge - GroupBox1->x() - 2 * box.x();
