@@ -8,6 +8,7 @@
 #include "conversion/KmlWriter.h"
 #include "conversion/KmzIcon.h"
 #include "conversion/Messages.h"
+#include "conversion/OutputEstimate.h"
 #include "conversion/OutputForms.h"
 #include "conversion/StandardDocument.h"
 #include "source/Failure.h"
@@ -127,7 +128,11 @@ ConversionOutcome RunConversion(ConversionOptions options, RecordSource& source,
     DocumentProblems problems = BuildConversionDocument(
         options, source,
         [&](std::string piece) {
-          if (!writer) writer.emplace(options.outputPath, source.OpenedFile(), stage);
+          if (!writer) {
+            // A document that cannot fit fails at once, not once it has filled the disk.
+            RequireRoomForOutput(options, source);
+            writer.emplace(options.outputPath, source.OpenedFile(), stage);
+          }
           writer->Append(std::move(piece));
         },
         progress, &plan);

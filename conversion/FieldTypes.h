@@ -31,6 +31,9 @@ class FieldTypeReading {
   FieldType type_ = FieldType::Int;
 };
 
+// The id of the one Schema of the standard document's fields.
+inline constexpr std::string_view kFieldsSchemaId = "fields";
+
 // The Schema element with id and name `id` declaring one SimpleField per field, named as in
 // `fieldNames` and typed as in `types`.
 std::string BuildSchema(std::string_view id, const std::vector<std::string>& fieldNames,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -32,6 +33,11 @@ class DeferredInteger {
   explicit DeferredInteger(std::string_view text);
   // The number; fails as ParseIntegerText does for a text that is no integer.
   std::int32_t Value() const;
+  // The number, or nothing for a text that is no integer; never fails.
+  std::optional<std::int32_t> Known() const {
+    const auto* value = std::get_if<std::int32_t>(&value_);
+    return value ? std::optional(*value) : std::nullopt;
+  }
 
  private:
   std::variant<std::int32_t, IntegerTextFailure> value_;

@@ -13,8 +13,6 @@
 namespace merrowin {
 namespace {
 
-constexpr std::string_view kSchemaId = "fields";
-
 std::string LookId(std::size_t look) { return "look" + std::to_string(look); }
 
 // The shared styles: the custom icon's when a record may fall back to it, and one per look.
@@ -94,8 +92,8 @@ DocumentProblems BuildStandardDocument(const ConversionOptions& options, const D
     for (std::size_t field = 0; field < plan.fieldTypes.size(); ++field) {
       names.push_back(source.FieldDisplayName(static_cast<int>(field)));
     }
-    declarations += BuildSchema(kSchemaId, names, plan.fieldTypes);
-    extendedDataWriter.emplace(kSchemaId, names, plan.fieldTypes);
+    declarations += BuildSchema(kFieldsSchemaId, names, plan.fieldTypes);
+    extendedDataWriter.emplace(kFieldsSchemaId, names, plan.fieldTypes);
   }
   const std::string legend =
       options.colorColumn ? BuildLegend(source.FieldDisplayName(*options.colorColumn),

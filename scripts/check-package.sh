@@ -30,12 +30,17 @@ for wanted in \
   'usr/share/metainfo/[^ ]*\.metainfo\.xml' \
   usr/share/bash-completion/completions/merrowin-cli \
   usr/share/doc/merrowin/copyright usr/share/doc/merrowin/changelog.gz \
-  usr/share/merrowin/basemap.bin; do
+  usr/share/merrowin/basemap.bin \
+  usr/share/merrowin/translations/merrowin_zh_CN.qm usr/share/merrowin/translations/merrowin_en.qm; do
   if ! grep -Eq " \./$wanted\$" <<<"$listing"; then
     echo "missing from the package: $wanted" >&2
     missing=1
   fi
 done
+if ! dpkg-deb -f "$deb" Recommends | grep -q qt6-translations-l10n; then
+  echo "Recommends lacks qt6-translations-l10n" >&2
+  missing=1
+fi
 # dpkg-shlibdeps found the libraries: the C library, Qt and libgsf at least.
 for library in libc6 libqt6widgets6 libgsf-1; do
   if ! dpkg-deb -f "$deb" Depends | grep -q "$library"; then

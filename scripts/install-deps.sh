@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libgsf-1-dev libglib2.0-dev libexpat1-dev zlib1g-dev
   clang libclang-rt-14-dev
-  qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools libgl-dev
   libemf2svg-dev libwmf-dev fonts-urw-base35
   fonts-arphic-uming
   python3 python3-xlwt python3-xlrd python3-openpyxl python3-xlsxwriter

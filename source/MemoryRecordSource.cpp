@@ -30,6 +30,11 @@ void MemoryRecordSource::Close() {
   edit_.reset();
 }
 
+std::optional<FieldSizes> MemoryRecordSource::SizesOfFields(int fields) const {
+  if (!open_) return std::nullopt;
+  return table_.SizesOfFields(static_cast<std::size_t>(std::max(fields, 0)));
+}
+
 int MemoryRecordSource::FieldCount() const { return static_cast<int>(table_.FieldCount()); }
 
 std::string MemoryRecordSource::FieldDisplayName(int field) const {

@@ -42,6 +42,8 @@ class MemoryRecordSource final : public RecordSource {
   void MoveNext() override;
   std::optional<FileIdentity> OpenedFile() const override;
   std::string SheetName() const override;
+  // The table's, edits left out: they are few beside it.
+  std::optional<FieldSizes> SizesOfFields(int fields) const override;
 
   // The current record, −1 when closed or without records.
   int CurrentRecord() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <limits>
 
 namespace merrowin {
@@ -12,8 +13,17 @@ namespace merrowin {
 class Progress {
  public:
   virtual ~Progress() = default;
-  // `done` of `total` units (bytes of the sheet read, records converted) are through.
+  // `done` of `total` units (bytes of the sheet read, records converted) are through. May
+  // throw ProgressCancelled to stop the work.
   virtual void Report(std::uint64_t done, std::uint64_t total) = 0;
+};
+
+// Thrown by a Progress when the user stops the work. It unwinds like any failure, so the work
+// leaves what it would leave after one (an old output file stays, a temporary one is removed),
+// but it is no failure: a face drops it without a word.
+class ProgressCancelled : public std::exception {
+ public:
+  const char* what() const noexcept override { return "cancelled"; }
 };
 
 // Units between two reports: often enough for a smooth bar, rarely enough to cost nothing.

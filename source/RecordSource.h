@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "source/FieldSizes.h"
 #include "source/FileIdentity.h"
 #include "source/Value.h"
 
@@ -39,6 +40,9 @@ class RecordSource {
   virtual std::string SheetName() const { return {}; }
   // The file the records were read from, when they came from one.
   virtual std::optional<FileIdentity> OpenedFile() const { return std::nullopt; }
+  // What fields 0 … fields − 1 hold over all records, when the source can tell without reading
+  // them; nothing otherwise.
+  virtual std::optional<FieldSizes> SizesOfFields(int) const { return std::nullopt; }
 };
 
 }  // namespace merrowin

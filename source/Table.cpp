@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "source/CellLimit.h"
 #include "source/Failure.h"
 #include "source/LargeBuffer.h"
 #include "source/Platform.h"
@@ -78,6 +79,26 @@ Value Table::Cell(std::size_t record, std::size_t field) const {
       begin, end, field, [](const StoredCell& cell, std::size_t f) { return ColumnOf(cell) < f; });
   if (found == end || ColumnOf(*found) != field) return {};
   return ValueOf(*found, texts_);
+}
+
+FieldSizes Table::SizesOfFields(std::size_t fields) const {
+  FieldSizes sizes;
+  for (const StoredCell& cell : cells_) {
+    if (ColumnOf(cell) >= fields) continue;
+    if (KindOf(cell) == kText) {
+      sizes.textBytes += texts_.Get(static_cast<std::uint32_t>(cell.bits)).size();
+    } else {
+      ++sizes.otherCells;
+    }
+  }
+  // Counting each cell's characters would read a shared text once for every cell showing it.
+  if (const std::string_view pool = texts_.All(); !pool.empty()) {
+    const double unitsPerByte =
+        static_cast<double>(detail::Utf16Length(pool)) / static_cast<double>(pool.size());
+    sizes.textUnits =
+        static_cast<std::uint64_t>(static_cast<double>(sizes.textBytes) * unitsPerByte);
+  }
+  return sizes;
 }
 
 void TableBuilder::Reserve(std::size_t cells) { ReserveLarge(cells_, cells); }

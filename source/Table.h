@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "source/FieldSizes.h"
 #include "source/FileIdentity.h"
 #include "source/Value.h"
 
@@ -30,6 +31,8 @@ class TextPool {
   std::string_view Get(std::uint32_t index) const;
   std::size_t Count() const { return ends_.size(); }
   std::size_t Bytes() const { return bytes_.size(); }
+  // Every text, end to end.
+  std::string_view All() const { return bytes_; }
 
  private:
   std::string bytes_;
@@ -51,6 +54,9 @@ class Table {
   // The file the table was read from, when it was read from one.
   const std::optional<FileIdentity>& File() const { return file_; }
   void SetFile(std::optional<FileIdentity> file) { file_ = file; }
+  // What the cells of fields 0 … fields − 1 hold: each text's bytes looked up, never read,
+  // its UTF-16 units judged by the mix of characters in all the table's texts.
+  FieldSizes SizesOfFields(std::size_t fields) const;
   // The bytes its texts take in memory: a text shown in many cells is kept once.
   std::size_t PooledTextBytes() const { return texts_.Bytes(); }
   // The name of the worksheet the table was read from, as the workbook spells it.

@@ -1,13 +1,14 @@
 #include "ui/ErrorBox.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
 
-#include "conversion/Messages.h"
+#include "ui/FailureText.h"
 #include "ui/Modal.h"
 
 namespace merrowin::ui {
@@ -28,21 +29,21 @@ void MakeRoomForCaption(QMessageBox& box) {
   }
 }
 
-// Every message box of the window is shown through here.
+}  // namespace
+
 int ExecMessageBox(QMessageBox& box) {
   box.setTextFormat(Qt::PlainText);
   MakeRoomForCaption(box);
   return ExecModal(box);
 }
 
-}  // namespace
-
 namespace {
 
 void ShowMessage(QMessageBox::Icon icon, const QString& text) {
   QMessageBox box(icon, QString::fromUtf8(kApplicationTitle), text);
-  // A text of our own, so the button keeps its English word whatever Qt's translation says.
-  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  // A text of our own, so the button reads the same as the error box's in every language.
+  QPushButton* ok =
+      box.addButton(QCoreApplication::translate("Messages", "OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   ExecMessageBox(box);
@@ -54,22 +55,23 @@ void ShowInfoMessage(const QString& text) { ShowMessage(QMessageBox::NoIcon, tex
 
 void ShowWarningMessage(const QString& text) { ShowMessage(QMessageBox::Warning, text); }
 
-void ReportFailure(const std::string& message) {
+void ReportFailure(const std::exception& failure) {
   if (QWidget* grabber = QWidget::mouseGrabber()) {
     grabber->releaseMouse();
   }
   QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle),
-                  QString::fromStdString(FailureDisplayText(message)), QMessageBox::Ok,
-                  QApplication::activeWindow());
+                  FailureText(failure), QMessageBox::Ok, QApplication::activeWindow());
   ExecMessageBox(box);
 }
 
 bool ConfirmDeleteRecord() {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
-                  QStringLiteral("Delete record?"), QMessageBox::NoButton,
-                  QApplication::activeWindow());
-  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-  QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+  QMessageBox box(QMessageBox::Question, QCoreApplication::translate("Messages", "Confirm"),
+                  QCoreApplication::translate("Messages", "Delete record?"),
+                  QMessageBox::NoButton, QApplication::activeWindow());
+  QPushButton* ok =
+      box.addButton(QCoreApplication::translate("Messages", "OK"), QMessageBox::AcceptRole);
+  QPushButton* cancel =
+      box.addButton(QCoreApplication::translate("Messages", "Cancel"), QMessageBox::RejectRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(cancel);
   ExecMessageBox(box);

@@ -1,6 +1,7 @@
 #include "ui/MapSide.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -42,9 +43,9 @@ MapSide::MapSide(QWidget* parent)
     : QWidget(parent),
       panel_(new MapPanel(this)),
       cursor_(new QLabel(this)),
-      fitAll_(AddCommand(this, panel_->View(), QStringLiteral("全部显示"))),
-      saveImage_(AddCommand(this, panel_->View(), QStringLiteral("保存地图图片…"))),
-      about_(AddCommand(this, panel_->View(), QStringLiteral("关于"))),
+      fitAll_(AddCommand(this, panel_->View(), tr("全部显示"))),
+      saveImage_(AddCommand(this, panel_->View(), tr("保存地图图片…"))),
+      about_(AddCommand(this, panel_->View(), tr("关于"))),
       saveDialog_(new QFileDialog(this)) {
   View()->setContextMenuPolicy(Qt::ActionsContextMenu);
   auto* status = new QHBoxLayout;
@@ -61,7 +62,7 @@ MapSide::MapSide(QWidget* parent)
   layout->addLayout(status);
 
   saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
-  saveDialog_->setNameFilters({QStringLiteral("PNG 图片(*.png)")});
+  saveDialog_->setNameFilters({tr("PNG 图片(*.png)")});
   saveDialog_->setDefaultSuffix(QStringLiteral("png"));
 
   connect(fitAll_->defaultAction(), &QAction::triggered, View(), &MapView::FitAll);
@@ -88,15 +89,14 @@ void MapSide::AboutClick() { ShowInfoMessage(AboutText()); }
 
 void MapSide::ShowCursor(double longitude, double latitude) {
   const int decimals = CursorDecimals(View()->Viewport().scale);
-  cursor_->setText(QStringLiteral("经度 %1，纬度 %2")
+  cursor_->setText(tr("经度 %1，纬度 %2")
                        .arg(QString::number(longitude, 'f', decimals),
                             QString::number(latitude, 'f', decimals)));
 }
 
 QString AboutText() {
-  return QStringLiteral(
-             "%1 %2\n把地点表格转换成 KML 文件。\n\n"
-             "地图底图：Natural Earth 1:50m 自然地理图层（公有领域）\n%3")
+  return QCoreApplication::translate("MapSide", "%1 %2\n把地点表格转换成 KML 文件。\n\n"
+                                    "地图底图：Natural Earth 1:50m 自然地理图层（公有领域）\n%3")
       .arg(QString::fromUtf8(kApplicationTitle), QStringLiteral(MERROWIN_VERSION),
            NaturalEarthCredit());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 
 class QAction;
@@ -16,6 +17,8 @@ class MapView;
 // cursor's longitude and latitude and the map's commands ("全部显示", "保存地图图片…", "关于"),
 // which the map's context menu offers too.
 class MapSide final : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(MapSide)
+
  public:
   explicit MapSide(QWidget* parent = nullptr);
 

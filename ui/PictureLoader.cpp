@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -98,12 +99,14 @@ QPixmap RenderSvg(const QByteArray& svg) {
 }  // namespace
 
 const std::vector<PictureFormat>& PictureFormats() {
+  // Described in the user's language, once the window's catalogue is installed.
   static const std::vector<PictureFormat> formats = {
-      {QStringLiteral("wmf"), QStringLiteral("Metafiles")},
-      {QStringLiteral("emf"), QStringLiteral("Enhanced Metafiles")},
-      {QStringLiteral("ico"), QStringLiteral("Icons")},
-      {QStringLiteral("bmp"), QStringLiteral("Bitmaps")},
-      {QStringLiteral("png"), QStringLiteral("Portable Network Graphics")},
+      {QStringLiteral("wmf"), QCoreApplication::translate("PictureLoader", "Metafiles")},
+      {QStringLiteral("emf"), QCoreApplication::translate("PictureLoader", "Enhanced Metafiles")},
+      {QStringLiteral("ico"), QCoreApplication::translate("PictureLoader", "Icons")},
+      {QStringLiteral("bmp"), QCoreApplication::translate("PictureLoader", "Bitmaps")},
+      {QStringLiteral("png"),
+       QCoreApplication::translate("PictureLoader", "Portable Network Graphics")},
   };
   return formats;
 }
@@ -117,7 +120,8 @@ QStringList PictureDialogFilters() {
     patterns << pattern;
   }
   // Qt's filters separate patterns by blanks where the classic dialogs used ";".
-  entries.prepend(QStringLiteral("All (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
+  entries.prepend(QCoreApplication::translate("PictureLoader", "All") + QStringLiteral(" (") +
+                  patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
   return entries;
 }
 

@@ -16,9 +16,10 @@ namespace merrowin::ui {
 inline constexpr std::chrono::milliseconds kProgressDelay{500};
 
 // Progress of work that runs on the window's own thread: once it has run for the delay, a
-// dialog over the window shows how far it is. The dialog is window-modal and cannot be
-// dismissed, and each report lets the window paint, so the window stays drawn but takes no
-// input until the work ends.
+// dialog over the window shows how far it is. The dialog is window-modal, and each report lets
+// the window paint, so the window stays drawn but takes no input until the work ends. Its 取消
+// button, Esc or its close button make the next report throw ProgressCancelled; reports come
+// often enough that the work stops within a tenth of a second.
 class ProgressDialog final : public Progress {
  public:
   ProgressDialog(QWidget* window, QString label, std::chrono::milliseconds delay);
@@ -35,6 +36,7 @@ class ProgressDialog final : public Progress {
   std::chrono::milliseconds delay_;
   QElapsedTimer running_;
   std::unique_ptr<QProgressDialog> dialog_;  // none until the delay has passed
+  bool cancelled_ = false;
 };
 
 }  // namespace merrowin::ui

@@ -1,7 +1,9 @@
 #include "ui/RecordGrid.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <algorithm>
@@ -11,6 +13,9 @@
 
 namespace merrowin::ui {
 namespace {
+
+// Room beside a row number, so it never touches the grid's first column.
+constexpr int kNumberMargin = 4;
 
 // Column titles read from the left like the cells, and a title wider than its column ends in
 // an ellipsis rather than being cut off, whatever the style does with long titles.
@@ -36,11 +41,31 @@ class ColumnTitles final : public QHeaderView {
   }
 };
 
+// The record indicator, with the record's row in the spreadsheet beside it: the number the
+// coordinate report and the problem tooltips name it by.
+class RowNumbers final : public QHeaderView {
+ public:
+  explicit RowNumbers(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
+    setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+
+ protected:
+  void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override {
+    QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+    const QVariant row =
+        model()->headerData(logicalIndex, Qt::Vertical, RecordTableModel::kSheetRowRole);
+    if (!row.isValid()) return;
+    option->text = option->text.isEmpty() ? row.toString()
+                                          : option->text + QLatin1Char(' ') + row.toString();
+  }
+};
+
 }  // namespace
 
 RecordGrid::RecordGrid(RecordTableModel& model, QWidget* parent)
     : QTableView(parent), model_(model) {
   setHorizontalHeader(new ColumnTitles(this));
+  setVerticalHeader(new RowNumbers(this));
   setModel(&model_);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setTabKeyNavigation(true);
@@ -55,9 +80,12 @@ RecordGrid::RecordGrid(RecordTableModel& model, QWidget* parent)
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setMinimumSectionSize(1);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-  verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
   FixIndicatorWidth();
   connect(&model_, &QAbstractItemModel::modelReset, this, &RecordGrid::FollowCursor);
+  // The row numbers need room for the last one.
+  connect(&model_, &QAbstractItemModel::modelReset, this, &RecordGrid::FixIndicatorWidth);
+  connect(&model_, &QAbstractItemModel::rowsInserted, this, &RecordGrid::FixIndicatorWidth);
+  connect(&model_, &QAbstractItemModel::rowsRemoved, this, &RecordGrid::FixIndicatorWidth);
   // After a removal the record that took the deleted one's place is current, whichever row the
   // view chose meanwhile.
   connect(&model_, &QAbstractItemModel::rowsRemoved, this, &RecordGrid::FollowCursor);
@@ -67,14 +95,22 @@ void RecordGrid::FixIndicatorWidth() {
   // The record indicator keeps one width whichever mark it shows, so the cells never shift
   // when an edit starts or a record is appended.
   QHeaderView* indicator = verticalHeader();
-  const QFontMetrics metrics(indicator->font());
+  // The style draws the current record's mark and number in bold.
+  QFont bold = indicator->font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  // Beside the mark, the number of the sheet's last row.
+  const QString number = QString::number(model_.rowCount() + 1);
   int width = 0;
   for (const QString& mark : RecordTableModel::IndicatorMarks()) {
     QStyleOptionHeader option;
     option.initFrom(indicator);
-    option.text = mark;
+    // The style measures the option's own text and font; the mark may come from a fallback
+    // face wider than the one measured, so one digit is to spare.
+    option.text = mark + QLatin1Char(' ') + number + QLatin1Char('0');
+    option.fontMetrics = metrics;
     option.orientation = Qt::Vertical;
-    const QSize text(metrics.horizontalAdvance(mark), metrics.height());
+    const QSize text(metrics.horizontalAdvance(option.text) + kNumberMargin, metrics.height());
     width = std::max(
         width,
         style()->sizeFromContents(QStyle::CT_HeaderSection, &option, text, indicator).width());
@@ -114,6 +150,27 @@ void RecordGrid::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QTableView::keyPressEvent(event);
+}
+
+bool RecordGrid::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QTableView::viewportEvent(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QModelIndex index = indexAt(help->pos());
+  // A problem's tooltip comes first; otherwise a text cut off at the column's edge is shown
+  // whole.
+  QString tip = index.data(Qt::ToolTipRole).toString();
+  if (tip.isEmpty() && index.isValid()) {
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const int room = visualRect(index).width() - 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    if (fontMetrics().horizontalAdvance(text) > room) tip = text;
+  }
+  if (tip.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(help->globalPos(), tip, viewport(), visualRect(index));
+  }
+  return true;
 }
 
 bool RecordGrid::eventFilter(QObject* watched, QEvent* event) {

@@ -95,6 +95,7 @@ bool RecordTableModel::setData(const QModelIndex& index, const QVariant& value, 
     }
     source_.SetFieldValue(index.column(), TypedValue(source_.CellValue(index.row(), index.column()),
                                                      text, source_.Formats()));
+    hasEdits_ = true;
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     // Either coordinate decides whether the other one is in trouble too (a swapped pair).
     if ((index.column() == kLongitudeColumn || index.column() == kLatitudeColumn) &&
@@ -117,6 +118,10 @@ Qt::ItemFlags RecordTableModel::flags(const QModelIndex& index) const {
 }
 
 QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Vertical && role == kSheetRowRole && section >= 0 &&
+      section < rowCount()) {
+    return section + 2;
+  }
   if (role != Qt::DisplayRole || section < 0) {
     return {};
   }
@@ -136,13 +141,22 @@ QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, 
 }
 
 void RecordTableModel::OpenWorkbook(const std::string& path, Progress* progress) {
-  // Closed before reading, so that a grid painted while a long read runs shows nothing rather
-  // than the source being replaced, and a failure leaves it empty.
+  // The source is untouched while the new table is read, so a read the user cancels keeps
+  // what was open; a read that fails leaves the grid empty.
+  Table table;
+  try {
+    table = ReadWorkbook(path, progress);
+  } catch (const ProgressCancelled&) {
+    throw;
+  } catch (...) {
+    beginResetModel();
+    source_.Close();
+    hasEdits_ = false;
+    endResetModel();
+    throw;
+  }
   beginResetModel();
-  source_.Close();
-  endResetModel();
-  Table table = ReadWorkbook(path, progress);
-  beginResetModel();
+  hasEdits_ = false;
   source_.Open(std::move(table));
   endResetModel();
 }
@@ -183,6 +197,7 @@ void RecordTableModel::DeleteCurrentRow() {
   const QScopedValueRollback removing(removingRows_, true);
   beginRemoveRows({}, row, row);
   source_.DeleteRecord();
+  hasEdits_ = true;
   endRemoveRows();
   CursorMoved();
 }
@@ -232,12 +247,7 @@ std::optional<CoordinateProblem> RecordTableModel::CoordinateCellProblem(
       (HasUntouchedAppend() && row == source_.CurrentRecord())) {
     return std::nullopt;
   }
-  const auto problems = CheckCoordinates(
-      source_.CellValue(row, kLongitudeColumn), source_.CellValue(row, kLatitudeColumn),
-      [&](CoordinateAxis axis) {
-        return source_.CellText(
-            row, axis == CoordinateAxis::Longitude ? kLongitudeColumn : kLatitudeColumn);
-      });
+  const auto problems = RowProblems(row);
   const CoordinateAxis axis =
       column == kLongitudeColumn ? CoordinateAxis::Longitude : CoordinateAxis::Latitude;
   for (const CoordinateProblem& problem : problems) {
@@ -246,6 +256,26 @@ std::optional<CoordinateProblem> RecordTableModel::CoordinateCellProblem(
     }
   }
   return std::nullopt;
+}
+
+std::vector<CoordinateProblem> RecordTableModel::RowProblems(int row) const {
+  return CheckCoordinates(
+      source_.CellValue(row, kLongitudeColumn), source_.CellValue(row, kLatitudeColumn),
+      [&](CoordinateAxis axis) {
+        return source_.CellText(
+            row, axis == CoordinateAxis::Longitude ? kLongitudeColumn : kLatitudeColumn);
+      });
+}
+
+int RecordTableModel::ProblemRecordCount() const {
+  if (source_.FieldCount() <= kLatitudeColumn) return 0;
+  int count = 0;
+  const int rows = rowCount();
+  for (int row = 0; row < rows; ++row) {
+    if (HasUntouchedAppend() && row == source_.CurrentRecord()) continue;
+    if (!RowProblems(row).empty()) ++count;
+  }
+  return count;
 }
 
 void RecordTableModel::RemoveUntouchedAppend() {

@@ -15,6 +15,10 @@ namespace merrowin::ui {
 // of rows passes through here, so the views hear of it.
 class RecordTableModel final : public QAbstractTableModel {
  public:
+  // The row header's role for the record's row in the spreadsheet (the header is row 1), the
+  // number the coordinate report names it by.
+  static constexpr int kSheetRowRole = Qt::UserRole + 1;
+
   // The model reads and edits `source`, which must outlive it.
   explicit RecordTableModel(MemoryRecordSource& source, QObject* parent = nullptr);
 
@@ -29,11 +33,13 @@ class RecordTableModel final : public QAbstractTableModel {
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
   // Cells are editable.
   Qt::ItemFlags flags(const QModelIndex& index) const override;
-  // Column titles are the fields' display names; row headers show the record indicator.
+  // Column titles are the fields' display names; row headers show the record indicator, and
+  // give the sheet's row number for kSheetRowRole.
   QVariant headerData(int section, Qt::Orientation orientation,
                       int role = Qt::DisplayRole) const override;
 
-  // Opens the workbook at `path` into the source as one reset; on failure the grid is empty.
+  // Opens the workbook at `path` into the source as one reset; on failure the grid is empty,
+  // while a read cancelled through `progress` (ProgressCancelled) keeps what was open.
   // `progress` hears the reading, and may let the grid paint meanwhile.
   void OpenWorkbook(const std::string& path, Progress* progress = nullptr);
   // Makes `row` the current record; leaving a record completes its edit. Ignored while rows
@@ -51,6 +57,11 @@ class RecordTableModel final : public QAbstractTableModel {
   int CurrentRow() const { return source_.CurrentRecord(); }
   // True while an appended record nothing was typed into is pending.
   bool HasUntouchedAppend() const { return source_.AppendPending() && !source_.EditChanged(); }
+  // True once a cell was changed or a record deleted since the workbook was opened: the edits
+  // live only here, so closing or opening another workbook loses them.
+  bool HasEdits() const { return hasEdits_; }
+  // Records whose coordinates have a problem: those the conversion would report (or skip).
+  int ProblemRecordCount() const;
   // Tells the views that the cursor or the pending edit changed behind the model's back.
   void CursorMoved();
   // Every mark the record indicator can show.
@@ -61,11 +72,14 @@ class RecordTableModel final : public QAbstractTableModel {
 
  private:
   std::optional<CoordinateProblem> CoordinateCellProblem(const QModelIndex& index) const;
+  // The problems of the record's coordinates; the record has both coordinate fields.
+  std::vector<CoordinateProblem> RowProblems(int row) const;
   void RemoveUntouchedAppend();
   void IndicatorChanged();
 
   MemoryRecordSource& source_;
   bool cellEditorOpen_ = false;
+  bool hasEdits_ = false;
   // Set while rows are being removed: views move their current row away from the removed one
   // then, and that must not move the cursor off the record being deleted.
   bool removingRows_ = false;

@@ -3,13 +3,12 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
-#include <QTranslator>
 
 #include "conversion/TemporaryFiles.h"
 #include "ui/ErrorBox.h"
+#include "ui/Translations.h"
 
 namespace merrowin::ui {
 namespace {
@@ -31,11 +30,7 @@ void PrepareApplication(QApplication& application) {
   QFont::insertSubstitutions(QString::fromUtf8(kSongFamily), kSongSubstitutes);
   QFont::insertSubstitution(QString::fromUtf8(kSansFamily),
                             QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
-  auto* translator = new QTranslator(&application);
-  if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(translator);
-  }
+  InstallTranslations(application, QLocale::system());
 }
 
 }  // namespace merrowin::ui

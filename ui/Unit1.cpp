@@ -3,8 +3,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFileDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,9 +25,13 @@
 #include "source/LocaleFormats.h"
 #include "ui/CoordinateReport.h"
 #include "ui/ErrorBox.h"
+#include "ui/FailureText.h"
 #include "ui/FileDialogs.h"
+#include "ui/LargeOutputQuestion.h"
+#include "ui/OutputFormat.h"
 #include "ui/PictureLoader.h"
 #include "ui/ProgressDialog.h"
+#include "ui/Questions.h"
 #include "ui/RecordGrid.h"
 #include "ui/RecordTableModel.h"
 
@@ -34,6 +42,13 @@ constexpr int kOpenedColumnWidth = 40;
 
 std::int32_t ReadInteger(const QLineEdit& edit) {
   return ParseIntegerText(edit.text().toStdString());
+}
+
+// Two names of one file: the same text, or the same file once links and dots are resolved.
+bool SameFile(const QString& one, const QString& other) {
+  if (one == other) return true;
+  const QString canonical = QFileInfo(one).canonicalFilePath();
+  return !canonical.isEmpty() && canonical == QFileInfo(other).canonicalFilePath();
 }
 
 bool Contains(const QWidget* outer, const QWidget* inner) {
@@ -49,7 +64,8 @@ void Wire(TForm1* form, Sender* sender, Signal signal, void (TForm1::*handler)()
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), progressDelay_(kProgressDelay) {
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), progressDelay_(kProgressDelay), largeOutputBytes_(kLargeOutputBytes) {
   mainCore.SetLocaleFormats(ReadLocaleFormats());
   BuildControls();
   BuildMap();
@@ -66,6 +82,8 @@ void TForm1::WireHandlers() {
   Wire(this, SpeedButton3, &QToolButton::clicked, &TForm1::SpeedButton3Click);
   Wire(this, CheckBox1, &QCheckBox::toggled, &TForm1::CheckBox1Click);
   Wire(this, Button1, &QPushButton::clicked, &TForm1::Button1Click);
+  QObject::connect(Edit1, &QLineEdit::returnPressed, this,
+                   [this] { CatchFailures([this] { OpenTypedWorkbook(); }); });
   Label3->installEventFilter(this);
   focusConnection_ = connect(
       qApp, &QApplication::focusChanged, this,
@@ -89,6 +107,7 @@ void TForm1::FocusChanged(QWidget* old, QWidget* now) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == DesignedArea1 && event->type() == QEvent::Resize) ArrangeForSize();
   if (watched == Label3) {
     switch (event->type()) {
       case QEvent::Enter:
@@ -121,21 +140,49 @@ void TForm1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-void TForm1::OpenChosenWorkbook(const QString& path) {
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (DataSource1->HasEdits() && !ConfirmDiscardEdits()) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+bool TForm1::OpenChosenWorkbook(const QString& path) {
+  if (DataSource1->HasEdits() && !ConfirmDiscardEdits()) return false;
+  const QString before = Edit1->text();
   Edit1->setText(path);
   const std::string workbook = Edit1->text().toStdString();
   try {
-    ProgressDialog progress(this, QStringLiteral("正在读取工作簿…"), progressDelay_);
+    ProgressDialog progress(this, tr("正在读取工作簿…"), progressDelay_);
     DataSource1->OpenWorkbook(workbook, &progress);
+  } catch (const ProgressCancelled&) {
+    // Cancelled: the workbook open before is still open, and the box names it again.
+    Edit1->setText(before);
+    return false;
   } catch (const std::bad_alloc&) {
+    openedWorkbook_.clear();
     // Read to be converted: the same words as when the conversion itself runs out.
     throw Failure(NotEnoughMemoryMessage(workbook));
+  } catch (...) {
+    openedWorkbook_.clear();
+    throw;
   }
+  openedWorkbook_ = path;
   const int shown = DataSource1->columnCount();
   Edit3->setText(QString::number(shown));
   for (int column = 0; column < shown; ++column) {
     DBGrid1->setColumnWidth(column, kOpenedColumnWidth);
   }
+  return true;
+}
+
+bool TForm1::OpenTypedWorkbook() {
+  const QString typed = Edit1->text();
+  if (typed.isEmpty() || (!openedWorkbook_.isEmpty() && SameFile(typed, openedWorkbook_))) {
+    return true;
+  }
+  return OpenChosenWorkbook(typed);
 }
 
 void TForm1::SpeedButton1Click() {
@@ -145,10 +192,18 @@ void TForm1::SpeedButton1Click() {
 }
 
 void TForm1::SpeedButton2Click() {
-  if (const auto path = ExecuteFileDialog(*SaveDialog1)) {
-    Edit2->setText(*path);
-    dialogOutput_ = *path;
-    dialogOutputForm_ = SaveDialogForm(*SaveDialog1);
+  SelectSaveDialogForm(*SaveDialog1, formatLink_->Form());
+  // The first output goes beside the workbook unless the user goes elsewhere.
+  const QString workbookFolder =
+      openedWorkbook_.isEmpty() ? QString() : QFileInfo(openedWorkbook_).absolutePath();
+  if (const auto path = ExecuteFileDialog(*SaveDialog1, workbookFolder)) {
+    // The dialog itself does not ask before an existing file is chosen; this question does.
+    if (QFileInfo(*path).isFile()) {
+      if (!ConfirmReplace(*path)) return;
+      confirmedOutput_ = *path;
+    }
+    // The entry chosen decides the form of the name the dialog returned.
+    formatLink_->SetOutput(*path, SaveDialogForm(*SaveDialog1));
   }
 }
 
@@ -157,6 +212,7 @@ void TForm1::SpeedButton3Click() {
   if (!path) {
     return;
   }
+  chosenIcon_ = *path;
   Edit4->setText(FileNamePart(*path));
   Image1->setScaledContents(true);
   Image1->setPixmap(LoadPicture(*path));
@@ -170,13 +226,9 @@ void TForm1::CheckBox1Click() {
   ShowIconOnMap();
 }
 
-void TForm1::FieldWidthExit() {
-  FieldWidth->resize(std::max(0, ReadInteger(*FieldWidth)), FieldWidth->height());
-}
+void TForm1::FieldWidthExit() { SetBoxWidth(*FieldWidth, ReadInteger(*FieldWidth)); }
 
-void TForm1::ContentWidthExit() {
-  ContentWidth->resize(std::max(0, ReadInteger(*ContentWidth)), ContentWidth->height());
-}
+void TForm1::ContentWidthExit() { SetBoxWidth(*ContentWidth, ReadInteger(*ContentWidth)); }
 
 void TForm1::Label3MouseEnter() {
   QPalette palette = Label3->palette();
@@ -195,6 +247,26 @@ void TForm1::Label3MouseDown() {
   QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
 }
 
+std::string TForm1::IconAddress(KmlForm form) const {
+  const QString typed = Edit4->text();
+  const bool chosen = !chosenIcon_.isEmpty() && typed == FileNamePart(chosenIcon_);
+  return (chosen && form == KmlForm::Kmz ? chosenIcon_ : typed).toStdString();
+}
+
+void TForm1::OfferIconNextToOutput(const ConversionOptions& options) {
+  if (!options.iconAddress || options.form == KmlForm::Kmz || options.outputPath.empty() ||
+      chosenIcon_.isEmpty() || Edit4->text() != FileNamePart(chosenIcon_)) {
+    return;
+  }
+  const QDir folder = QFileInfo(QString::fromStdString(options.outputPath)).absoluteDir();
+  const QString target = folder.filePath(FileNamePart(chosenIcon_));
+  if (QFileInfo::exists(target) || !QFileInfo::exists(chosenIcon_)) return;
+  if (!OfferIconCopy(chosenIcon_, folder.path())) return;
+  if (!QFile::copy(chosenIcon_, target)) {
+    throw Failure(tr("无法把图标复制到“%1”").arg(target).toStdString());
+  }
+}
+
 ConversionOptions TForm1::ReadOptions() const {
   ConversionOptions options;
   // The widths are read before the paths are tested: a bad width is reported first.
@@ -202,17 +274,26 @@ ConversionOptions TForm1::ReadOptions() const {
   options.contentWidth = ReadInteger(*ContentWidth);
   // Judged only when a record needs it, so a sheet without records never reports it.
   options.fieldCount = DeferredInteger(Edit3->text().toStdString());
-  if (CheckBox1->isChecked()) options.iconAddress = Edit4->text().toStdString();
+  options.form = formatLink_->Form();
+  if (CheckBox1->isChecked()) options.iconAddress = IconAddress(*options.form);
   options.workbookPath = Edit1->text().toStdString();
   options.outputPath = Edit2->text().toStdString();
-  // The save dialog's entry decides the form of the name it gave; a name typed by hand takes
-  // its form from its extension.
-  if (Edit2->text() == dialogOutput_) options.form = dialogOutputForm_;
+  options.skipInvalid = SkipInvalidCheck->isChecked();
   return options;
+}
+
+bool TForm1::MayReplace(const QString& path) {
+  // A pipe or a device is written, not replaced.
+  if (path.isEmpty() || path == confirmedOutput_ || !QFileInfo(path).isFile()) return true;
+  if (!ConfirmReplace(path)) return false;
+  confirmedOutput_ = path;
+  return true;
 }
 
 void TForm1::Button1Click() {
   DataSource1->CompleteEdit();
+  // A path typed into the box is what the user means to convert, not the workbook open before.
+  if (!OpenTypedWorkbook()) return;
   // The grid follows the cursor wherever the conversion left it, a failure included, and
   // already while the completion message is up.
   const auto followCursor = [this] {
@@ -221,20 +302,32 @@ void TForm1::Button1Click() {
   };
   const auto follow = qScopeGuard(followCursor);
   const ConversionOptions options = ReadOptions();
+  if (!ConfirmLargeOutput(options, mainCore, largeOutputBytes_)) return;
+  if (!MayReplace(Edit2->text())) return;
+  OfferIconNextToOutput(options);
   const ConversionOutcome outcome = [&] {
-    ProgressDialog progress(this, QStringLiteral("正在转换…"), progressDelay_);
-    return RunConversion(options, mainCore, &progress);
+    ProgressDialog progress(this, tr("正在转换…"), progressDelay_);
+    try {
+      return RunConversion(options, mainCore, &progress);
+    } catch (const Failure& failure) {
+      // With the count typed, so that a count beyond the sheet is told in those terms.
+      throw ConversionFailure(failure.what(), Edit3->text());
+    }
   }();
   followCursor();
-  const std::string_view message = OutcomeMessage(outcome);
-  QString said = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+  if (outcome.status == ConversionOutcome::Status::Converted) confirmedOutput_ = Edit2->text();
+  // The core's two outcome messages, in the window's words.
+  QString said = outcome.status == ConversionOutcome::Status::PathsMissing
+                     ? tr("目标文件和源文件不能为空，请重试")
+                     : tr("转换完毕，欢迎使用");
   // In the same box: the datum chosen is said back, so a wrong choice shows at once.
   if (outcome.status == ConversionOutcome::Status::Converted && options.datum != Datum::Wgs84) {
     said += '\n' + QString::fromStdString(WindowDatumReport(options.datum, outcome.datumShifts));
   }
   ShowInfoMessage(said);
   if (!outcome.coordinateProblems.empty()) {
-    ShowWarningMessage(QString::fromStdString(WindowProblemReport(outcome.coordinateProblems)));
+    ShowWarningMessage(QString::fromStdString(
+        WindowProblemReport(outcome.coordinateProblems, options.skipInvalid)));
   }
 }
 

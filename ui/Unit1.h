@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 #include <chrono>
+#include <cstdint>
 
 #include "conversion/KmlForm.h"
 #include "source/MemoryRecordSource.h"
 
 class QCheckBox;
+class QComboBox;
 class QFileDialog;
 class QGroupBox;
 class QLabel;
@@ -23,6 +26,7 @@ struct ConversionOptions;
 namespace merrowin::ui {
 
 class MapSide;
+class OutputFormatLink;
 class RecordGrid;
 class RecordTableModel;
 
@@ -40,6 +44,8 @@ struct RecordSourceHolder {
 // The program's one window. It builds and wires the controls; its handlers read the controls
 // and call the core, which knows nothing of the window.
 class TForm1 final : private detail::RecordSourceHolder, public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TForm1)
+
  public:
   using detail::RecordSourceHolder::mainCore;
 
@@ -47,8 +53,12 @@ class TForm1 final : private detail::RecordSourceHolder, public QWidget {
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // Opens a workbook as the browse button does after its dialog, for a start-up argument.
-  void OpenChosenWorkbook(const QString& path);
+  // Opens a workbook as the browse button does after its dialog, for a start-up argument;
+  // asks first when the grid holds edits. False when the user kept them and nothing was opened.
+  bool OpenChosenWorkbook(const QString& path);
+  // Opens the workbook Edit1 names unless it is the one open; false when the user chose to
+  // keep the grid's edits instead.
+  bool OpenTypedWorkbook();
 
   // Choose and open the workbook.
   void SpeedButton1Click();
@@ -73,6 +83,8 @@ class TForm1 final : private detail::RecordSourceHolder, public QWidget {
 
   // How long opening or converting runs before a progress dialog shows; tests shorten it.
   void SetProgressDelay(std::chrono::milliseconds delay) { progressDelay_ = delay; }
+  // The estimated size of file beyond which converting asks first; tests lower it.
+  void SetLargeOutputQuestionAbove(std::uint64_t bytes) { largeOutputBytes_ = bytes; }
 
   QLabel* Label1 = nullptr;
   QLineEdit* Edit1 = nullptr;
@@ -95,37 +107,68 @@ class TForm1 final : private detail::RecordSourceHolder, public QWidget {
   RecordTableModel* DataSource1 = nullptr;
   RecordGrid* DBGrid1 = nullptr;
   QLabel* Label3 = nullptr;
+  // Added to the design: the form written, --skip-invalid, and how many records have
+  // coordinate problems.
+  QLabel* FormatLabel = nullptr;
+  QComboBox* FormatCombo = nullptr;
+  QCheckBox* SkipInvalidCheck = nullptr;
+  QLabel* ProblemCount = nullptr;
   QFileDialog* OpenDialog1 = nullptr;
   QFileDialog* SaveDialog1 = nullptr;
   QFileDialog* OpenPictureDialog1 = nullptr;
-  // The map of the records beside the designed controls, and the splitter between them.
+  // The map of the records beside the designed controls, the splitter between them, and the
+  // panel left of it that holds the designed controls.
   MapSide* MapSide1 = nullptr;
   QSplitter* Splitter1 = nullptr;
+  QWidget* DesignedArea1 = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // Asks before the grid's edits are lost.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildControls();
   void BuildGroup();
   void BuildDialogs();
+  // The controls, shortcuts and names added to the design (Unit1Additions.cpp).
+  void BuildAdditions();
+  void ShowProblemCount();
+  // Places what follows the size of the designed controls' panel: the grid and the row below
+  // it; keeps the minimum size at which every control is whole (Unit1Resizing.cpp).
+  void ArrangeForSize();
+  // A width box takes the width typed, and the group and the window grow to keep it whole.
+  void SetBoxWidth(QLineEdit& box, int width);
   void WireHandlers();
   void FocusChanged(QWidget* old, QWidget* now);
   void SetIconHint();
+  static QString IconHint();
   // Puts the map beside the controls and ties it to the grid (Unit1Map.cpp).
   void BuildMap();
   // The map draws the custom icon while it is chosen.
   void ShowIconOnMap();
   // The conversion the controls ask for; fails with the integer error of a width that is none.
   ConversionOptions ReadOptions() const;
+  // The icon address the conversion uses: the full path of the picture chosen with the browse
+  // button for a KMZ, which packs it; the box's text otherwise.
+  std::string IconAddress(KmlForm form) const;
+  // For the .kml forms: offers to copy a chosen icon that is not next to the output there.
+  void OfferIconNextToOutput(const ConversionOptions& options);
+  // Asks before an existing file at `path` is replaced, unless that name was confirmed already;
+  // true to go on.
+  bool MayReplace(const QString& path);
 
   QMetaObject::Connection focusConnection_;
   std::chrono::milliseconds progressDelay_;
-  // The name the output dialog returned and the form of the entry chosen with it; a name typed
-  // into Edit2 by hand takes its form from its extension instead.
-  QString dialogOutput_;
-  KmlForm dialogOutputForm_ = KmlForm::Classic;
+  std::uint64_t largeOutputBytes_;
+  // The workbook the grid shows, as it was named when opened; empty when none is open.
+  QString openedWorkbook_;
+  // The output name the user agreed to replace, or that the last conversion wrote.
+  QString confirmedOutput_;
+  // The picture last chosen with the icon's browse button; Edit4 holds its file name.
+  QString chosenIcon_;
+  OutputFormatLink* formatLink_ = nullptr;
 };
 
 }  // namespace merrowin::ui

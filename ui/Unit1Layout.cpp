@@ -20,8 +20,6 @@ namespace {
 
 const QColor kNavy(0x00, 0x00, 0x80);
 const QColor kPurple(0x80, 0x00, 0x80);
-const QString kIconHint = QStringLiteral(
-    "如果是网络图片，则直接复制网址；本地文件则需要拷贝到KML的同一目录，并一起打包发布");
 
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -77,40 +75,40 @@ QToolButton* MakeSpeedButton(QWidget* parent, const QRect& geometry, const QStri
 }  // namespace
 
 void TForm1::BuildControls() {
-  setWindowTitle(QStringLiteral("KML 生成工具---") + FromUtf8(kHomePage));
+  setWindowTitle(tr("KML 生成工具---") + FromUtf8(kHomePage));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(SansFont());
   move(185, 106);
   resize(765, 347);
 
-  Label1 = MakeLabel(this, QStringLiteral("EXCEL文件"), 24, 8, SongFont(14));
+  Label1 = MakeLabel(this, tr("EXCEL文件"), 24, 8, SongFont(14));
   Edit1 = MakeEdit(this, {}, {96, 8, 233, 21});
-  Edit1->setToolTip(QStringLiteral("需要转换的EXCEL文件"));
+  Edit1->setToolTip(tr("需要转换的EXCEL文件"));
   SpeedButton1 = MakeSpeedButton(this, {344, 8, 23, 22}, Edit1->toolTip());
 
-  Label2 = MakeLabel(this, QStringLiteral("KML 文件"), 24, 40, SongFont(14));
+  Label2 = MakeLabel(this, tr("KML 文件"), 24, 40, SongFont(14));
   Edit2 = MakeEdit(this, {}, {96, 40, 233, 21});
-  Edit2->setToolTip(QStringLiteral("要保存的KML文件"));
+  Edit2->setToolTip(tr("要保存的KML文件"));
   SpeedButton2 = MakeSpeedButton(this, {344, 40, 23, 22}, Edit2->toolTip());
 
-  Label4 = MakeLabel(this, QStringLiteral("字段数"), 416, 40, SongFont(14));
+  Label4 = MakeLabel(this, tr("字段数"), 416, 40, SongFont(14));
   Edit3 = MakeEdit(this, QStringLiteral("0"), {464, 36, 49, 21});
 
-  CheckBox1 = new QCheckBox(QStringLiteral("自定义图标"), this);
+  CheckBox1 = new QCheckBox(tr("自定义图标"), this);
   CheckBox1->setFont(SongFont(12));
   CheckBox1->setGeometry(8, 64, 81, 17);
   Edit4 = MakeEdit(this, {}, {96, 64, 233, 21});
   Edit4->setEnabled(false);
   SetIconHint();
-  SpeedButton3 = MakeSpeedButton(this, {344, 68, 23, 22}, kIconHint);
+  SpeedButton3 = MakeSpeedButton(this, {344, 68, 23, 22}, IconHint());
   SpeedButton3->setEnabled(false);
 
   Image1 = new QLabel(this);
   Image1->setGeometry(384, 67, 25, 25);
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  Button1 = new QPushButton(QStringLiteral("转换"), this);
+  Button1 = new QPushButton(tr("转换"), this);
   Button1->setGeometry(424, 64, 75, 25);
   Button1->setAutoDefault(false);
 
@@ -122,7 +120,7 @@ void TForm1::BuildControls() {
   DBGrid1->horizontalHeader()->setFont(SansFont());
 
   Label3 = MakeLabel(this,
-                     QStringLiteral("欢迎访问") + FromUtf8(kSiteHost) + QStringLiteral(", Email:") +
+                     tr("欢迎访问") + FromUtf8(kSiteHost) + tr(", Email:") +
                          FromUtf8(kContactEmail),
                      152, 328, SongFont(14, true));
   SetTextColor(*Label3, QPalette::WindowText, kPurple);
@@ -136,14 +134,15 @@ void TForm1::BuildControls() {
   setTabOrder(FieldWidth, ContentWidth);
   setTabOrder(ContentWidth, CheckBox1);
   BuildDialogs();
+  BuildAdditions();
 }
 
 void TForm1::BuildGroup() {
-  GroupBox1 = new QGroupBox(QStringLiteral("表格设置"), this);
+  GroupBox1 = new QGroupBox(tr("表格设置"), this);
   GroupBox1->setGeometry(528, 0, 233, 97);
   GroupBox1->setFont(SansFont());
   GroupBox1->setLayoutDirection(Qt::LeftToRight);
-  GroupBox1->setToolTip(QStringLiteral("在文本框中直接输入宽度即可"));
+  GroupBox1->setToolTip(tr("在文本框中直接输入宽度即可"));
   SetTextColor(*GroupBox1, QPalette::WindowText, kNavy);
   // The frame runs through the middle of the title, as the designed labels at top 13 expect;
   // Qt's own styles start it below the title and the labels would cross it.
@@ -155,9 +154,9 @@ void TForm1::BuildGroup() {
       "QGroupBox#GroupBox1 QLineEdit { color: navy; }"));
   SetTextColor(*GroupBox1, QPalette::Text, kNavy);
 
-  Label6 = MakeLabel(GroupBox1, QStringLiteral("字段宽度"), 31, 13, SongFont(12));
+  Label6 = MakeLabel(GroupBox1, tr("字段宽度"), 31, 13, SongFont(12));
   FieldWidth = MakeEdit(GroupBox1, QStringLiteral("100"), {13, 26, 100, 21});
-  Label7 = MakeLabel(GroupBox1, QStringLiteral("内容宽度"), 33, 50, SongFont(12));
+  Label7 = MakeLabel(GroupBox1, tr("内容宽度"), 33, 50, SongFont(12));
   ContentWidth = MakeEdit(GroupBox1, QStringLiteral("100"), {13, 68, 100, 21});
   for (QLabel* label : {Label6, Label7}) {
     SetTextColor(*label, QPalette::WindowText, palette().color(QPalette::WindowText));
@@ -170,6 +169,10 @@ void TForm1::BuildDialogs() {
   OpenPictureDialog1 = MakePictureDialog(this);
 }
 
-void TForm1::SetIconHint() { Edit4->setToolTip(Edit4->isEnabled() ? kIconHint : QString()); }
+QString TForm1::IconHint() {
+  return tr("如果是网络图片，则直接复制网址；本地文件则需要拷贝到KML的同一目录，并一起打包发布");
+}
+
+void TForm1::SetIconHint() { Edit4->setToolTip(Edit4->isEnabled() ? IconHint() : QString()); }
 
 }  // namespace merrowin::ui

@@ -19,7 +19,11 @@ constexpr int kMapWidth = 480;
 
 void TForm1::BuildMap() {
   MapSide1 = new MapSide(this);
-  Splitter1 = (new WindowSplit(*this, MapSide1, kMapWidth))->Splitter();
+  const auto* split = new WindowSplit(*this, MapSide1, kMapWidth);
+  Splitter1 = split->Splitter();
+  DesignedArea1 = split->DesignedArea();
+  // The grid follows the panel's size, whether the window or the splitter changed it.
+  DesignedArea1->installEventFilter(this);
   // A child of the map: gone before the map is, and deaf to a model already destroyed.
   new MapBinding(mainCore, *DataSource1, *DBGrid1, *MapSide1->Panel(), MapSide1);
 }

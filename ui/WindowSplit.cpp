@@ -31,7 +31,7 @@ WindowSplit::WindowSplit(QWidget& window, QWidget* side, int sideWidth)
   splitter_->addWidget(designed_);
   splitter_->addWidget(side);
   splitter_->setChildrenCollapsible(false);
-  splitter_->setStretchFactor(0, 0);
+  splitter_->setStretchFactor(0, 1);
   splitter_->setStretchFactor(1, 1);
   auto* layout = new QHBoxLayout(&window);
   layout->setContentsMargins(0, 0, 0, 0);

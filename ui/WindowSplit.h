@@ -9,7 +9,8 @@ namespace merrowin::ui {
 
 // Sets a side panel beside a window laid out control by control. The window's controls move
 // into a panel of the window's present size at its left, where each keeps its place; `side`
-// goes to the right of a splitter and takes what the window grows by. The window opens wider by
+// goes to the right of a splitter. The two share what the window grows by in proportion to
+// their widths, and the panel never gets narrower than its minimum. The window opens wider by
 // the side's width, and its size and the splitter are remembered from one run to the next
 // (QSettings "merrowin/merrowin", saved when the window is hidden).
 class WindowSplit final : public QObject {

@@ -3,11 +3,13 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 
 #include "ui/Modal.h"
 
 DialogScript::DialogScript() {
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
   merrowin::ui::SetModalHandler([this](QDialog& dialog) { return Answer(dialog); });
 }
 

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -19,7 +20,8 @@ class DialogScript {
     QStringList buttons;
   };
 
-  // Installs itself as the modal seam; the destructor restores QDialog::exec.
+  // Installs itself as the modal seam, and gives the window empty settings of its own, so no
+  // test sees what the user or another test left; the destructor restores QDialog::exec.
   DialogScript();
   ~DialogScript();
   DialogScript(const DialogScript&) = delete;
@@ -51,6 +53,7 @@ class DialogScript {
   int ChooseQueuedFile(class QFileDialog& dialog);
   int PressQueuedButton(QMessageBox& box);
 
+  QTemporaryDir settings_;
   std::deque<std::pair<QString, QString>> files_;  // path, name filter
   std::deque<QString> presses_;
   std::deque<std::function<void(QDialog&)>> drivers_;

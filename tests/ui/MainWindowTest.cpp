@@ -120,7 +120,8 @@ class MainWindowTest : public QObject {
     QVERIFY(!form_->Edit4->isEnabled());
     QVERIFY(!form_->SpeedButton3->isEnabled());
     QCOMPARE(form_->Edit4->toolTip(), QString());
-    QCOMPARE(form_->SpeedButton1->focusPolicy(), Qt::NoFocus);
+    // A browse button takes the focus by Tab only, so a click leaves it where it was.
+    QCOMPARE(form_->SpeedButton1->focusPolicy(), Qt::TabFocus);
     QCOMPARE(form_->Label1->pos(), QPoint(24, 8));
     QCOMPARE(form_->Label3->pos(), QPoint(152, 328));
     QCOMPARE(form_->Label3->text(),
@@ -130,8 +131,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(form_->GroupBox1->toolTip(), QStringLiteral("在文本框中直接输入宽度即可"));
     QCOMPARE(form_->Edit1->toolTip(), QStringLiteral("需要转换的EXCEL文件"));
     QCOMPARE(form_->SpeedButton2->toolTip(), QStringLiteral("要保存的KML文件"));
-    // Tab order: Edit1, Button1, Edit2, Edit3, Edit4 (disabled), grid, the width boxes, check box.
-    QCOMPARE(form_->Edit1->nextInFocusChain(), form_->Button1);
+    // Tab order: Edit1 and its browse button, Button1, Edit2 and its browse button, the 格式 box,
+    // Edit3, Edit4 and its button (disabled), grid, the width boxes, check box.
+    QCOMPARE(form_->Edit1->nextInFocusChain(), form_->SpeedButton1);
+    QCOMPARE(form_->SpeedButton1->nextInFocusChain(), form_->Button1);
     QCOMPARE(form_->ContentWidth->nextInFocusChain(), form_->CheckBox1);
   }
 
@@ -325,12 +328,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(shown.buttons, QStringList({"OK"}));
   }
 
-  void convertWithoutWorkbookNamesClosedSource() {
+  // A workbook only typed into the box is opened by 转换; one that is not there stops it.
+  void convertWithoutWorkbookOpensTheTypedOne() {
     form_->Edit1->setText(QStringLiteral("typed.xls"));
     form_->Edit2->setText(QStringLiteral("out.kml"));
     form_->Button1->click();
     QCOMPARE(dialogs_->MessageTexts(),
-             QStringList({"mainCore: Cannot perform this operation on a closed dataset."}));
+             QStringList({"Cannot open workbook \"typed.xls\": No such file or directory."}));
   }
 
   void failedOpenKeepsPathAndCount() {

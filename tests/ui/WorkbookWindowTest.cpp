@@ -48,7 +48,6 @@ class ShownProgressDialogs : public QObject {
 struct DuringWork {
   bool eventsRan = false;
   bool windowBlocked = false;
-  bool dialogSurvivesEscapeAndClose = false;
 };
 
 }  // namespace
@@ -189,9 +188,7 @@ void WorkbookWindowTest::progressWhileWorkRuns() {
     if (dialog == nullptr) return;
     seen.windowBlocked =
         QApplication::activeModalWidget() == dialog && dialog->windowModality() == Qt::WindowModal;
-    QTest::keyClick(dialog, Qt::Key_Escape);
-    dialog->close();
-    seen.dialogSurvivesEscapeAndClose = dialog->isVisible();
+    // Esc and the close button stop the work now (WindowBehaviourTest covers that).
   });
   bool dialogGoneBeforeMessage = false;
   dialogs_->WhenShown(
@@ -208,7 +205,6 @@ void WorkbookWindowTest::progressWhileWorkRuns() {
   if (!shown.isEmpty()) {
     QVERIFY(seen.eventsRan);
     QVERIFY(seen.windowBlocked);
-    QVERIFY(seen.dialogSurvivesEscapeAndClose);
   }
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }

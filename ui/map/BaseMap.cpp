@@ -38,7 +38,9 @@ std::int32_t Zigzag(std::uint32_t value) {
 }
 
 [[noreturn]] void Damaged(std::size_t offset) {
-  throw Failure("The base map is damaged (offset " + std::to_string(offset) + ").");
+  throw Failure(QCoreApplication::translate("BaseMap", "The base map is damaged (offset %1).")
+                    .arg(offset)
+                    .toStdString());
 }
 
 // Reads one layer. Every count is checked against the bytes left before it is trusted: a
@@ -102,7 +104,8 @@ const BaseMapLayer* BaseMap::Find(BaseMapLayerKind kind) const {
 
 BaseMap ReadBaseMap(const QByteArray& bytes) {
   if (!bytes.startsWith(QByteArray::fromRawData(kMagic.data(), kMagic.size()))) {
-    throw Failure("The base map is no Merrowin base map.");
+    throw Failure(
+        QCoreApplication::translate("BaseMap", "The base map is no Merrowin base map.").toStdString());
   }
   // What follows the magic is qCompress's form: the size big-endian, then a zlib stream.
   const QByteArray payload = qUncompress(bytes.mid(static_cast<qsizetype>(kMagic.size())));
@@ -119,8 +122,9 @@ BaseMap ReadBaseMap(const QByteArray& bytes) {
 BaseMap LoadBaseMap(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    throw Failure("Cannot open file \"" + path.toStdString() + "\". " +
-                  file.errorString().toStdString());
+    throw Failure(QCoreApplication::translate("BaseMap", "Cannot open file \"%1\". %2")
+                      .arg(path, file.errorString())
+                      .toStdString());
   }
   return ReadBaseMap(file.readAll());
 }
@@ -142,7 +146,8 @@ const SharedBaseMapState& SharedBaseMap() {
     SharedBaseMapState loaded;
     const QString path = BaseMapPath();
     if (path.isEmpty()) {
-      loaded.failure = QStringLiteral("No base map file (basemap.bin) was found.");
+      loaded.failure =
+          QCoreApplication::translate("BaseMap", "No base map file (basemap.bin) was found.");
       return loaded;
     }
     // The map still shows the points without its base map, so the failure is shown on it
