@@ -28,14 +28,13 @@ void MakeRoomForCaption(QMessageBox& box) {
   }
 }
 
-// Every message box of the window is shown through here.
+}  // namespace
+
 int ExecMessageBox(QMessageBox& box) {
   box.setTextFormat(Qt::PlainText);
   MakeRoomForCaption(box);
   return ExecModal(box);
 }
-
-}  // namespace
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "source/Failure.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace merrowin::ui {
@@ -25,6 +26,9 @@ void ShowWarningMessage(const QString& text);
 // The one place a failure escaping an event handler ends: releases a mouse grab and shows the
 // message, with the full-stop rule, in the error box.
 void ReportFailure(const std::string& message);
+
+// Runs a message box of the window: plain text, room for its caption, through ExecModal.
+int ExecMessageBox(QMessageBox& box);
 
 // Asks "Delete record?" in a dialog captioned "Confirm"; true unless Cancel is chosen.
 bool ConfirmDeleteRecord();

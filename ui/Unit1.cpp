@@ -12,13 +12,12 @@
 #include <QToolButton>
 #include <QUrl>
 #include <algorithm>
-#include <new>
 
 #include "conversion/ConversionCommand.h"
 #include "conversion/IntegerText.h"
 #include "conversion/MakerSettings.h"
-#include "conversion/Messages.h"
 #include "source/LocaleFormats.h"
+#include "ui/ChoicePanel.h"
 #include "ui/CoordinateReport.h"
 #include "ui/ErrorBox.h"
 #include "ui/FileDialogs.h"
@@ -29,8 +28,6 @@
 
 namespace merrowin::ui {
 namespace {
-
-constexpr int kOpenedColumnWidth = 40;
 
 std::int32_t ReadInteger(const QLineEdit& edit) {
   return ParseIntegerText(edit.text().toStdString());
@@ -66,6 +63,7 @@ void TForm1::WireHandlers() {
   Wire(this, SpeedButton3, &QToolButton::clicked, &TForm1::SpeedButton3Click);
   Wire(this, CheckBox1, &QCheckBox::toggled, &TForm1::CheckBox1Click);
   Wire(this, Button1, &QPushButton::clicked, &TForm1::Button1Click);
+  WireChoices();
   Label3->installEventFilter(this);
   focusConnection_ = connect(
       qApp, &QApplication::focusChanged, this,
@@ -123,19 +121,9 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::OpenChosenWorkbook(const QString& path) {
   Edit1->setText(path);
-  const std::string workbook = Edit1->text().toStdString();
-  try {
-    ProgressDialog progress(this, QStringLiteral("正在读取工作簿…"), progressDelay_);
-    DataSource1->OpenWorkbook(workbook, &progress);
-  } catch (const std::bad_alloc&) {
-    // Read to be converted: the same words as when the conversion itself runs out.
-    throw Failure(NotEnoughMemoryMessage(workbook));
-  }
-  const int shown = DataSource1->columnCount();
-  Edit3->setText(QString::number(shown));
-  for (int column = 0; column < shown; ++column) {
-    DBGrid1->setColumnWidth(column, kOpenedColumnWidth);
-  }
+  // sheet1 as always; a workbook without one is read from its first sheet, and the sheet box
+  // offers the others.
+  ReadSheet(Edit1->text().toStdString(), SheetChoice{SheetChoice::Kind::SheetOneOrFirst});
 }
 
 void TForm1::SpeedButton1Click() {
@@ -146,9 +134,10 @@ void TForm1::SpeedButton1Click() {
 
 void TForm1::SpeedButton2Click() {
   if (const auto path = ExecuteFileDialog(*SaveDialog1)) {
-    Edit2->setText(*path);
+    // The entry is known before the name shows, so the form follows both at once.
     dialogOutput_ = *path;
     dialogOutputForm_ = SaveDialogForm(*SaveDialog1);
+    Edit2->setText(*path);
   }
 }
 
@@ -208,6 +197,7 @@ ConversionOptions TForm1::ReadOptions() const {
   // The save dialog's entry decides the form of the name it gave; a name typed by hand takes
   // its form from its extension.
   if (Edit2->text() == dialogOutput_) options.form = dialogOutputForm_;
+  Choices1->Apply(options);
   return options;
 }
 
