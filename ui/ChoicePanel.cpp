@@ -1,7 +1,6 @@
 #include "ui/ChoicePanel.h"
 
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "conversion/ConversionCommand.h"
@@ -25,21 +24,16 @@ QFrame* MakeRule(QWidget* parent) {
 ChoicePanel::ChoicePanel(std::function<int()> defaultDescription, QWidget* parent)
     : QWidget(parent),
       line_(new SheetLine(this)),
-      datum_(new DatumChoice(this)),
       columns_(new ColumnChoiceBar(std::move(defaultDescription), this)),
       styles_(new StyleRow(this)) {
-  auto* top = new QHBoxLayout;
-  top->addWidget(line_, 1);
-  top->addWidget(datum_, 0, Qt::AlignTop);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 4, 6, 4);
   layout->setSpacing(3);
-  layout->addLayout(top);
+  layout->addWidget(line_);
   layout->addWidget(columns_);
   layout->addWidget(MakeRule(this));
   layout->addWidget(styles_);
-  connect(columns_, &ColumnChoiceBar::placeColumnsChosen, this, &ChoicePanel::placesChosen);
-  connect(datum_, &DatumChoice::datumChosen, this, &ChoicePanel::placesChosen);
+  connect(columns_, &ColumnChoiceBar::placesChosen, this, &ChoicePanel::placesChosen);
 }
 
 void ChoicePanel::SheetRead(const QString& sheet, const std::vector<std::string>& headers,
@@ -59,12 +53,14 @@ void ChoicePanel::SetStandardFormChosen(bool standard) { styles_->SetStandardFor
 
 void ChoicePanel::Apply(ConversionOptions& options) const {
   options.columns = columns_->Chosen();
-  options.datum = datum_->Chosen();
+  options.datum = DatumChosen();
   styles_->Apply(options);
 }
 
 PlaceColumns ChoicePanel::PlaceColumnsChosen() const { return columns_->Chosen(); }
 
-Datum ChoicePanel::DatumChosen() const { return datum_->Chosen(); }
+Datum ChoicePanel::DatumChosen() const { return Datums()->Chosen(); }
+
+DatumChoice* ChoicePanel::Datums() const { return columns_->Datums(); }
 
 }  // namespace merrowin::ui

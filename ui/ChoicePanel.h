@@ -21,7 +21,7 @@ class SheetLine;
 class StyleRow;
 
 // What the window reads of a sheet beyond its cells, above the map: the line saying which sheet
-// was read, the 坐标系, the place's and the description's columns, and the 样式 row.
+// was read, the place's columns and datum, the description's columns, and the 样式 row.
 class ChoicePanel final : public QWidget {
   Q_OBJECT
 
@@ -44,7 +44,7 @@ class ChoicePanel final : public QWidget {
   Datum DatumChosen() const;
 
   SheetLine* Line() const { return line_; }
-  DatumChoice* Datums() const { return datum_; }
+  DatumChoice* Datums() const;
   ColumnChoiceBar* Columns() const { return columns_; }
   StyleRow* Styles() const { return styles_; }
 
@@ -54,7 +54,6 @@ class ChoicePanel final : public QWidget {
 
  private:
   SheetLine* line_;
-  DatumChoice* datum_;
   ColumnChoiceBar* columns_;
   StyleRow* styles_;
 };

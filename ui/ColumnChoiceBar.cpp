@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "ui/DatumChoice.h"
 #include "ui/DescriptionColumnsDialog.h"
 
 namespace merrowin::ui {
@@ -37,7 +38,8 @@ ColumnChoiceBar::ColumnChoiceBar(std::function<int()> defaultDescription, QWidge
       combined_(new QCheckBox(tr("坐标列"), this)),
       coordinates_(MakeColumnBox(this)),
       order_(new QComboBox(this)),
-      description_(new QPushButton(tr("描述列…"), this)) {
+      description_(new QPushButton(tr("描述列…"), this)),
+      datum_(new DatumChoice(this)) {
   name_->setToolTip(tr("地标名称所在的列"));
   longitude_->setToolTip(tr("经度所在的列"));
   latitude_->setToolTip(tr("纬度所在的列"));
@@ -58,20 +60,22 @@ ColumnChoiceBar::ColumnChoiceBar(std::function<int()> defaultDescription, QWidge
   grid->addWidget(longitude_, 0, 3);
   grid->addWidget(MakeLabel(tr("纬度列"), latitude_, this), 0, 4);
   grid->addWidget(latitude_, 0, 5);
+  grid->addWidget(description_, 0, 6);
   grid->addWidget(combined_, 1, 0);
   grid->addWidget(coordinates_, 1, 1);
   grid->addWidget(MakeLabel(tr("顺序"), order_, this), 1, 2);
   grid->addWidget(order_, 1, 3);
-  grid->addWidget(description_, 1, 4, 1, 2);
+  grid->addWidget(datum_, 1, 4, 1, 3);
   for (const int column : {1, 3, 5}) grid->setColumnStretch(column, 1);
 
   for (QComboBox* box : {name_, longitude_, latitude_, coordinates_, order_}) {
-    connect(box, &QComboBox::activated, this, &ColumnChoiceBar::placeColumnsChosen);
+    connect(box, &QComboBox::activated, this, &ColumnChoiceBar::placesChosen);
   }
   connect(combined_, &QCheckBox::clicked, this, [this] {
     EnableBoxes();
-    emit placeColumnsChosen();
+    emit placesChosen();
   });
+  connect(datum_, &DatumChoice::datumChosen, this, &ColumnChoiceBar::placesChosen);
   connect(description_, &QPushButton::clicked, this, &ColumnChoiceBar::ChooseDescription);
   Clear();
 }

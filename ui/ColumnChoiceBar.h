@@ -16,9 +16,11 @@ class QPushButton;
 
 namespace merrowin::ui {
 
+class DatumChoice;
+
 // Where each record's place is read from, chosen among the sheet's columns: the 名称列, 经度列
-// and 纬度列 boxes, or one 坐标列 holding both in its 经纬度顺序, and the 描述列… checklist of
-// the description table's columns.
+// and 纬度列 boxes, or one 坐标列 holding both in its 经纬度顺序, the 坐标系 they are given in,
+// and the 描述列… checklist of the description table's columns.
 class ColumnChoiceBar final : public QWidget {
   Q_OBJECT
 
@@ -43,10 +45,11 @@ class ColumnChoiceBar final : public QWidget {
   QComboBox* CoordinatesBox() const { return coordinates_; }
   QComboBox* OrderBox() const { return order_; }
   QPushButton* DescriptionButton() const { return description_; }
+  DatumChoice* Datums() const { return datum_; }
 
  signals:
-  // The user chose another column for the name or the coordinates.
-  void placeColumnsChosen();
+  // The user chose another column for the name or the coordinates, or another datum.
+  void placesChosen();
 
  private:
   void EnableBoxes();
@@ -63,6 +66,7 @@ class ColumnChoiceBar final : public QWidget {
   QComboBox* coordinates_;
   QComboBox* order_;
   QPushButton* description_;
+  DatumChoice* datum_;
 };
 
 }  // namespace merrowin::ui

@@ -38,7 +38,7 @@ DatumChoice::DatumChoice(QWidget* parent)
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(label_);
-  layout->addWidget(box_);
+  layout->addWidget(box_, 1);
 
   const QString remembered = Settings().value(kDatumKey).toString();
   for (int i = 0; i < static_cast<int>(std::size(kEntries)); ++i) {

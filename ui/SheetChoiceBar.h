@@ -26,6 +26,7 @@ class SheetChoiceBar final : public QWidget {
   void ShowReadSheet();
   // The sheet read, counted from 0; −1 when none is.
   int ReadSheet() const { return read_; }
+  QLabel* Label() const { return label_; }
   QComboBox* Box() const { return box_; }
 
  signals:

@@ -53,7 +53,12 @@ StyleRow::StyleRow(QWidget* parent)
     grid->addWidget(label, row, column);
     grid->addWidget(control, row, column + 1);
   };
-  grid->addWidget(new QLabel(tr("样式"), this), 0, 0);
+  // The row's title stands apart from the labels of its boxes.
+  auto* title = new QLabel(tr("样式"), this);
+  QFont bold = title->font();
+  bold.setBold(true);
+  title->setFont(bold);
+  grid->addWidget(title, 0, 0);
   add(tr("文件夹"), folder_, 0, 1);
   add(tr("颜色"), color_, 0, 3);
   add(tr("图标"), icon_, 0, 5);

@@ -1,6 +1,7 @@
 // The sheet, column, datum and 样式 choices of the window, and reading a sheet with them.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <new>
@@ -29,6 +30,8 @@ const QRect kSheetBarPlace(372, 8, 152, 22);
 void TForm1::BuildChoices() {
   SheetBar1 = new SheetChoiceBar(this);
   SheetBar1->setGeometry(kSheetBarPlace);
+  // Worded like the designed labels beside it.
+  SheetBar1->Label()->setFont(Label4->font());
   // After the designed controls' own order: then the sheet, then the choices above the map.
   setTabOrder(CheckBox1, SheetBar1->Box());
   // Until a list is chosen the description shows the first 字段数 columns; a count that is no
