@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
   merrowin::MemoryRecordSource source;
   OpenSheet(source, places);
   timer.restart();
-  merrowin::ui::MapRecords read = merrowin::ui::ReadMapRecords(source, {});
+  merrowin::ui::MapRecords read = merrowin::ui::ReadMapRecords(source, {}, merrowin::Datum::Wgs84);
   const double reading = Milliseconds(timer);
   if (read.points.size() != places.size()) return 1;
   std::vector<merrowin::ui::MapPoint> handed = std::move(read.points);

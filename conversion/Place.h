@@ -24,6 +24,8 @@ struct PlaceColumns {
   CoordinateOrder order = CoordinateOrder::LonLat;
   // The description's columns in this order; none: the first `fieldCount` columns.
   std::optional<std::vector<int>> description = std::nullopt;
+
+  friend bool operator==(const PlaceColumns&, const PlaceColumns&) = default;
 };
 
 // One coordinate cell as read once.

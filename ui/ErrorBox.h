@@ -33,6 +33,9 @@ void ShowWarningMessage(const QString& text);
 // language when the window is translated).
 void ReportFailure(const std::exception& failure);
 
+// Runs a message box of the window: plain text, room for its caption, through ExecModal.
+int ExecMessageBox(QMessageBox& box);
+
 // Asks "Delete record?" in a dialog captioned "Confirm"; true unless Cancel is chosen.
 bool ConfirmDeleteRecord();
 

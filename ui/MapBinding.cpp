@@ -26,8 +26,12 @@ MapBinding::MapBinding(const MemoryRecordSource& source, RecordTableModel& model
     : QObject(parent), source_(source), model_(model), grid_(grid), panel_(panel) {
   connect(&model_, &QAbstractItemModel::modelReset, this, [this] { Reload(true); });
   connect(&model_, &QAbstractItemModel::dataChanged, this,
-          [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
-            RecordsChanged(topLeft.row(), bottomRight.row());
+          [this](const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                 const QList<int>& roles) {
+            // Marks repainted after a change of columns are no new values.
+            if (roles.isEmpty() || roles.contains(Qt::DisplayRole)) {
+              RecordsChanged(topLeft.row(), bottomRight.row());
+            }
           });
   connect(&model_, &QAbstractItemModel::rowsInserted, this,
           [this](const QModelIndex&, int first, int last) { RecordsChanged(first, last); });
@@ -51,8 +55,16 @@ void MapBinding::GoToRecord(int record) {
   grid_.scrollTo(target);
 }
 
+void MapBinding::SetPlaces(const PlaceColumns& columns, Datum datum) {
+  // A newly opened sheet is drawn already; reading a large one again for nothing would show.
+  if (columns == columns_ && datum == datum_) return;
+  columns_ = columns;
+  datum_ = datum;
+  Reload(true);
+}
+
 void MapBinding::Reload(bool fit) {
-  MapRecords records = ReadMapRecords(source_, columns_);
+  MapRecords records = ReadMapRecords(source_, columns_, datum_);
   problems_ = std::move(records.problems);
   MapView& view = *panel_.View();
   view.SetPoints(std::move(records.points));
@@ -69,7 +81,7 @@ void MapBinding::RecordsChanged(int first, int last) {
   for (int record = first; record <= last; ++record) {
     // An appended record nothing was typed into is never converted.
     const bool untouched = model_.HasUntouchedAppend() && record == model_.CurrentRow();
-    const MapRecord read = untouched ? MapRecord{} : ReadMapRecord(source_, record, columns_);
+    const MapRecord read = untouched ? MapRecord{} : ReadMapRecord(source_, record, columns_, datum_);
     if (read.point) {
       const std::ptrdiff_t slot = view.Points().SlotOf(record);
       if (slot < 0 || !SamePoint(view.Points().At(static_cast<std::size_t>(slot)), *read.point)) {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <vector>
 
+#include "conversion/Datum.h"
 #include "conversion/Place.h"
 #include "source/MemoryRecordSource.h"
 
@@ -25,6 +26,8 @@ class MapBinding final : public QObject {
 
   // Makes `record` current in the grid and scrolls the grid to it, keeping the column.
   void GoToRecord(int record);
+  // Reads the places from `columns`, their points given on `datum`, and shows them all.
+  void SetPlaces(const PlaceColumns& columns, Datum datum);
 
  private:
   // Reads every record again; `fit` shows them all afterwards.
@@ -43,6 +46,7 @@ class MapBinding final : public QObject {
   RecordGrid& grid_;
   MapPanel& panel_;
   PlaceColumns columns_;
+  Datum datum_ = Datum::Wgs84;
   std::vector<int> problems_;  // ascending
 };
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "conversion/Datum.h"
 #include "conversion/Place.h"
 #include "source/MemoryRecordSource.h"
 #include "ui/map/MapPointSet.h"
@@ -23,15 +24,15 @@ struct MapRecords {
   std::vector<int> problems;  // ascending record numbers
 };
 
-// True when the source has the fields `columns` names, so its records can be placed at all; a
-// sheet without them fails as a whole when converted and the map shows nothing.
-bool CanPlaceRecords(const MemoryRecordSource& source, const PlaceColumns& columns);
+// Reads record `record` (a pending edit as it stands) without moving the source's cursor, its
+// point moved from `datum` onto WGS-84 as the conversion moves it. Nothing when the records
+// cannot be placed (a sheet without the place's columns fails as a whole when converted) or
+// `record` is none of them.
+MapRecord ReadMapRecord(const MemoryRecordSource& source, int record, const PlaceColumns& columns,
+                        Datum datum);
 
-// Reads record `record` (a pending edit as it stands) without moving the source's cursor.
-// Nothing when the records cannot be placed or `record` is none of them.
-MapRecord ReadMapRecord(const MemoryRecordSource& source, int record, const PlaceColumns& columns);
-
-// Reads every record of the source; empty when they cannot be placed.
-MapRecords ReadMapRecords(const MemoryRecordSource& source, const PlaceColumns& columns);
+// Reads every record of the source as ReadMapRecord does; empty when they cannot be placed.
+MapRecords ReadMapRecords(const MemoryRecordSource& source, const PlaceColumns& columns,
+                          Datum datum);
 
 }  // namespace merrowin::ui

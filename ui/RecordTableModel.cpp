@@ -2,12 +2,14 @@
 
 #include <QColor>
 #include <QScopedValueRollback>
+#include <algorithm>
 #include <charconv>
 #include <variant>
 
 #include "source/Workbook.h"
 #include "ui/CoordinateReport.h"
 #include "ui/ErrorBox.h"
+#include "ui/PlaceRecord.h"
 
 namespace merrowin::ui {
 namespace {
@@ -19,8 +21,6 @@ const QString kAppendedMark = QStringLiteral("*");
 
 // The background of a coordinate cell whose point would not land where meant.
 const QColor kProblemBackground(255, 218, 218);
-constexpr int kLongitudeColumn = 1;
-constexpr int kLatitudeColumn = 2;
 
 // The value a typed text stands for: a number stays a number when the text reads as one with
 // the locale's decimal separator (so coordinates keep their "." in the KML), anything else is
@@ -98,10 +98,12 @@ bool RecordTableModel::setData(const QModelIndex& index, const QVariant& value, 
     hasEdits_ = true;
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     // Either coordinate decides whether the other one is in trouble too (a swapped pair).
-    if ((index.column() == kLongitudeColumn || index.column() == kLatitudeColumn) &&
-        columnCount() > kLatitudeColumn) {
-      emit dataChanged(this->index(index.row(), kLongitudeColumn),
-                       this->index(index.row(), kLatitudeColumn),
+    const int longitude = columns_.longitude;
+    const int latitude = columns_.latitude;
+    if (!columns_.coordinates && (index.column() == longitude || index.column() == latitude) &&
+        columnCount() > std::max(longitude, latitude)) {
+      emit dataChanged(this->index(index.row(), std::min(longitude, latitude)),
+                       this->index(index.row(), std::max(longitude, latitude)),
                        {Qt::BackgroundRole, Qt::ToolTipRole});
     }
     IndicatorChanged();
@@ -140,12 +142,13 @@ QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, 
   return source_.Editing() || cellEditorOpen_ ? kEditingMark : kCurrentMark;
 }
 
-void RecordTableModel::OpenWorkbook(const std::string& path, Progress* progress) {
+ColumnGuess RecordTableModel::OpenWorkbook(const std::string& path, Progress* progress,
+                                           const SheetChoice& sheet) {
   // The source is untouched while the new table is read, so a read the user cancels keeps
   // what was open; a read that fails leaves the grid empty.
   Table table;
   try {
-    table = ReadWorkbook(path, progress);
+    table = ReadWorkbook(path, ReadRequest{sheet, {}, {}}, progress);
   } catch (const ProgressCancelled&) {
     throw;
   } catch (...) {
@@ -155,10 +158,21 @@ void RecordTableModel::OpenWorkbook(const std::string& path, Progress* progress)
     endResetModel();
     throw;
   }
+  ColumnGuess guess = GuessPlaceColumns(table);
   beginResetModel();
   hasEdits_ = false;
   source_.Open(std::move(table));
+  columns_ = guess.columns;
   endResetModel();
+  return guess;
+}
+
+void RecordTableModel::SetPlaceColumns(const PlaceColumns& columns) {
+  columns_ = columns;
+  if (rowCount() > 0 && columnCount() > 0) {
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                     {Qt::BackgroundRole, Qt::ToolTipRole});
+  }
 }
 
 void RecordTableModel::MoveCursor(int row) {
@@ -240,16 +254,23 @@ std::optional<CoordinateProblem> RecordTableModel::CoordinateCellProblem(
     const QModelIndex& index) const {
   const int column = index.column();
   const int row = index.row();
-  // A sheet without both coordinate columns fails as a whole when converted; an appended record
+  const bool coordinateCell = columns_.coordinates ? column == *columns_.coordinates
+                                                   : column == columns_.longitude ||
+                                                         column == columns_.latitude;
+  // A sheet without the place's columns fails as a whole when converted; an appended record
   // nothing was typed into is never converted.
-  if ((column != kLongitudeColumn && column != kLatitudeColumn) ||
-      source_.FieldCount() <= kLatitudeColumn ||
+  if (!coordinateCell || !CanPlaceRecords(source_, columns_) ||
       (HasUntouchedAppend() && row == source_.CurrentRecord())) {
     return std::nullopt;
   }
   const auto problems = RowProblems(row);
+  if (columns_.coordinates) {
+    // Both coordinates stand in this one cell: whatever is wrong with them is wrong with it.
+    if (problems.empty()) return std::nullopt;
+    return problems.front();
+  }
   const CoordinateAxis axis =
-      column == kLongitudeColumn ? CoordinateAxis::Longitude : CoordinateAxis::Latitude;
+      column == columns_.longitude ? CoordinateAxis::Longitude : CoordinateAxis::Latitude;
   for (const CoordinateProblem& problem : problems) {
     if (problem.kind == CoordinateProblemKind::Swapped || problem.axis == axis) {
       return problem;
@@ -259,16 +280,17 @@ std::optional<CoordinateProblem> RecordTableModel::CoordinateCellProblem(
 }
 
 std::vector<CoordinateProblem> RecordTableModel::RowProblems(int row) const {
+  if (columns_.coordinates) return ReadPlaceAt(source_, row, columns_).problems;
   return CheckCoordinates(
-      source_.CellValue(row, kLongitudeColumn), source_.CellValue(row, kLatitudeColumn),
+      source_.CellValue(row, columns_.longitude), source_.CellValue(row, columns_.latitude),
       [&](CoordinateAxis axis) {
         return source_.CellText(
-            row, axis == CoordinateAxis::Longitude ? kLongitudeColumn : kLatitudeColumn);
+            row, axis == CoordinateAxis::Longitude ? columns_.longitude : columns_.latitude);
       });
 }
 
 int RecordTableModel::ProblemRecordCount() const {
-  if (source_.FieldCount() <= kLatitudeColumn) return 0;
+  if (!CanPlaceRecords(source_, columns_)) return 0;
   int count = 0;
   const int rows = rowCount();
   for (int row = 0; row < rows; ++row) {

@@ -4,9 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "conversion/ColumnGuess.h"
 #include "conversion/CoordinateCheck.h"
+#include "conversion/Place.h"
 #include "source/MemoryRecordSource.h"
 #include "source/Progress.h"
+#include "source/SheetChoice.h"
 
 namespace merrowin::ui {
 
@@ -27,7 +30,8 @@ class RecordTableModel final : public QAbstractTableModel {
   // Fields of the source; 0 for a valid parent.
   int columnCount(const QModelIndex& parent = {}) const override;
   // The cell's value text (pending edit included) for the display and edit roles; a coordinate
-  // cell with a problem gets a light red background and the problem as its tooltip.
+  // cell with a problem (in the place columns) gets a light red background and the problem as
+  // its tooltip.
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   // Puts the typed text into the record's pending edit, moving the cursor there first.
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
@@ -38,10 +42,14 @@ class RecordTableModel final : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation,
                       int role = Qt::DisplayRole) const override;
 
-  // Opens the workbook at `path` into the source as one reset; on failure the grid is empty,
-  // while a read cancelled through `progress` (ProgressCancelled) keeps what was open.
-  // `progress` hears the reading, and may let the grid paint meanwhile.
-  void OpenWorkbook(const std::string& path, Progress* progress = nullptr);
+  // Opens the worksheet `sheet` of the workbook at `path` into the source as one reset; on
+  // failure the grid is empty. `progress` hears the reading, and may let the grid paint
+  // meanwhile. Returns where the sheet's places seem to be, and marks the cells from there.
+  ColumnGuess OpenWorkbook(const std::string& path, Progress* progress = nullptr,
+                           const SheetChoice& sheet = {});
+  // Marks the coordinate problems of the places read from `columns`.
+  void SetPlaceColumns(const PlaceColumns& columns);
+  const PlaceColumns& MarkedPlaceColumns() const { return columns_; }
   // Makes `row` the current record; leaving a record completes its edit. Ignored while rows
   // are being removed.
   void MoveCursor(int row);
@@ -78,6 +86,7 @@ class RecordTableModel final : public QAbstractTableModel {
   void IndicatorChanged();
 
   MemoryRecordSource& source_;
+  PlaceColumns columns_;
   bool cellEditorOpen_ = false;
   bool hasEdits_ = false;
   // Set while rows are being removed: views move their current row away from the removed one

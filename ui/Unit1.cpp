@@ -16,13 +16,12 @@
 #include <QToolButton>
 #include <QUrl>
 #include <algorithm>
-#include <new>
 
 #include "conversion/ConversionCommand.h"
 #include "conversion/IntegerText.h"
 #include "conversion/MakerSettings.h"
-#include "conversion/Messages.h"
 #include "source/LocaleFormats.h"
+#include "ui/ChoicePanel.h"
 #include "ui/CoordinateReport.h"
 #include "ui/ErrorBox.h"
 #include "ui/FailureText.h"
@@ -37,8 +36,6 @@
 
 namespace merrowin::ui {
 namespace {
-
-constexpr int kOpenedColumnWidth = 40;
 
 std::int32_t ReadInteger(const QLineEdit& edit) {
   return ParseIntegerText(edit.text().toStdString());
@@ -84,6 +81,7 @@ void TForm1::WireHandlers() {
   Wire(this, Button1, &QPushButton::clicked, &TForm1::Button1Click);
   QObject::connect(Edit1, &QLineEdit::returnPressed, this,
                    [this] { CatchFailures([this] { OpenTypedWorkbook(); }); });
+  WireChoices();
   Label3->installEventFilter(this);
   focusConnection_ = connect(
       qApp, &QApplication::focusChanged, this,
@@ -154,26 +152,18 @@ bool TForm1::OpenChosenWorkbook(const QString& path) {
   Edit1->setText(path);
   const std::string workbook = Edit1->text().toStdString();
   try {
-    ProgressDialog progress(this, tr("正在读取工作簿…"), progressDelay_);
-    DataSource1->OpenWorkbook(workbook, &progress);
+    // sheet1 as always; a workbook without one is read from its first sheet, and the sheet box
+    // offers the others.
+    ReadSheet(workbook, SheetChoice{SheetChoice::Kind::SheetOneOrFirst});
   } catch (const ProgressCancelled&) {
     // Cancelled: the workbook open before is still open, and the box names it again.
     Edit1->setText(before);
     return false;
-  } catch (const std::bad_alloc&) {
-    openedWorkbook_.clear();
-    // Read to be converted: the same words as when the conversion itself runs out.
-    throw Failure(NotEnoughMemoryMessage(workbook));
   } catch (...) {
     openedWorkbook_.clear();
     throw;
   }
   openedWorkbook_ = path;
-  const int shown = DataSource1->columnCount();
-  Edit3->setText(QString::number(shown));
-  for (int column = 0; column < shown; ++column) {
-    DBGrid1->setColumnWidth(column, kOpenedColumnWidth);
-  }
   return true;
 }
 
@@ -279,6 +269,7 @@ ConversionOptions TForm1::ReadOptions() const {
   options.workbookPath = Edit1->text().toStdString();
   options.outputPath = Edit2->text().toStdString();
   options.skipInvalid = SkipInvalidCheck->isChecked();
+  Choices1->Apply(options);
   return options;
 }
 

@@ -8,6 +8,7 @@
 
 #include "conversion/KmlForm.h"
 #include "source/MemoryRecordSource.h"
+#include "source/SheetChoice.h"
 
 class QCheckBox;
 class QComboBox;
@@ -25,9 +26,12 @@ struct ConversionOptions;
 
 namespace merrowin::ui {
 
+class ChoicePanel;
+class MapBinding;
 class MapSide;
 class OutputFormatLink;
 class RecordGrid;
+class SheetChoiceBar;
 class RecordTableModel;
 
 namespace detail {
@@ -81,6 +85,12 @@ class TForm1 final : private detail::RecordSourceHolder, public QWidget {
   // Runs the conversion with the window's settings.
   void Button1Click();
 
+  // Reads the worksheet at `index` (from 0) of the workbook read, once edits in the grid may go.
+  void SheetChosen(int index);
+  // Whether the output form chosen is the standard document or the KMZ, which alone have the
+  // 样式 row's choices.
+  void SetStandardFormChosen(bool standard);
+
   // How long opening or converting runs before a progress dialog shows; tests shorten it.
   void SetProgressDelay(std::chrono::milliseconds delay) { progressDelay_ = delay; }
   // The estimated size of file beyond which converting asks first; tests lower it.
@@ -121,6 +131,11 @@ class TForm1 final : private detail::RecordSourceHolder, public QWidget {
   MapSide* MapSide1 = nullptr;
   QSplitter* Splitter1 = nullptr;
   QWidget* DesignedArea1 = nullptr;
+  MapBinding* MapBinding1 = nullptr;
+  // The worksheet box beside the workbook box, and above the map what else is read of a sheet:
+  // its columns, the datum, the 样式 row.
+  SheetChoiceBar* SheetBar1 = nullptr;
+  ChoicePanel* Choices1 = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -148,6 +163,14 @@ class TForm1 final : private detail::RecordSourceHolder, public QWidget {
   void BuildMap();
   // The map draws the custom icon while it is chosen.
   void ShowIconOnMap();
+  // Builds the sheet, column, datum and 样式 choices; the panel goes above the map
+  // (Unit1Choices.cpp).
+  void BuildChoices();
+  void WireChoices();
+  // Reads `sheet` of `workbook` into the grid and offers its worksheets and columns.
+  void ReadSheet(const std::string& workbook, const SheetChoice& sheet);
+  // The grid and the map follow the columns and the datum chosen.
+  void PlacesChosen();
   // The conversion the controls ask for; fails with the integer error of a width that is none.
   ConversionOptions ReadOptions() const;
   // The icon address the conversion uses: the full path of the picture chosen with the browse
@@ -169,6 +192,8 @@ class TForm1 final : private detail::RecordSourceHolder, public QWidget {
   // The picture last chosen with the icon's browse button; Edit4 holds its file name.
   QString chosenIcon_;
   OutputFormatLink* formatLink_ = nullptr;
+  // The workbook whose worksheets the sheet box lists.
+  std::string sheetWorkbook_;
 };
 
 }  // namespace merrowin::ui

@@ -770,6 +770,127 @@ Base map: Natural Earth 1:50m physical layers (public domain)
     </message>
 </context>
 <context>
+    <name>merrowin::ui::ColumnChoiceBar</name>
+    <message>
+        <source>坐标列</source>
+        <translation>Coordinates column</translation>
+    </message>
+    <message>
+        <source>描述列…</source>
+        <translation>Description columns…</translation>
+    </message>
+    <message>
+        <source>地标名称所在的列</source>
+        <translation>The column of the placemarks&apos; names</translation>
+    </message>
+    <message>
+        <source>经度所在的列</source>
+        <translation>The column of the longitudes</translation>
+    </message>
+    <message>
+        <source>纬度所在的列</source>
+        <translation>The column of the latitudes</translation>
+    </message>
+    <message>
+        <source>经度和纬度同在一列，如“116.39,39.91”</source>
+        <translation>Longitude and latitude in one column, as &quot;116.39,39.91&quot;</translation>
+    </message>
+    <message>
+        <source>经度在前</source>
+        <translation>longitude first</translation>
+    </message>
+    <message>
+        <source>纬度在前</source>
+        <translation>latitude first</translation>
+    </message>
+    <message>
+        <source>经纬度顺序：坐标列中两个数的先后</source>
+        <translation>Order: which of the two numbers in the coordinates column comes first</translation>
+    </message>
+    <message>
+        <source>名称列</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>经度列</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>纬度列</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>顺序</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>描述表格所列的列；未选择时为前“字段数”列</source>
+        <translation>The columns the description table lists; until chosen, the first &quot;Fields&quot; columns</translation>
+    </message>
+    <message>
+        <source>描述表格不列任何列</source>
+        <translation>The description table lists no column</translation>
+    </message>
+    <message>
+        <source>描述表格列出：%1</source>
+        <translation>The description table lists: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>merrowin::ui::DatumChoice</name>
+    <message>
+        <source>坐标系</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>WGS-84</source>
+        <translation>WGS-84</translation>
+    </message>
+    <message>
+        <source>GCJ-02（高德、腾讯）</source>
+        <translation>GCJ-02 (Amap, Tencent)</translation>
+    </message>
+    <message>
+        <source>BD-09（百度）</source>
+        <translation>BD-09 (Baidu)</translation>
+    </message>
+    <message>
+        <source>表格中坐标所用的坐标系：取自 GPS 或谷歌地球的为 WGS-84，取自高德、腾讯地图的为 GCJ-02，取自百度地图的为 BD-09；写出前都换算为 KML 所用的 WGS-84</source>
+        <translation>The datum of the sheet&apos;s coordinates: WGS-84 from GPS or Google Earth, GCJ-02 from Amap or Tencent Maps, BD-09 from Baidu Maps; all are converted to the WGS-84 that KML uses before they are written</translation>
+    </message>
+</context>
+<context>
+    <name>merrowin::ui::DescriptionColumnsDialog</name>
+    <message>
+        <source>描述列</source>
+        <translation>Description columns</translation>
+    </message>
+    <message>
+        <source>勾选的列按表中的顺序列在每个地标的描述表格中：</source>
+        <translation>The columns ticked are listed in each placemark&apos;s description table, in the sheet&apos;s order:</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>全不选</source>
+        <translation>Select none</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>merrowin::ui::MapPanel</name>
     <message>
         <source>%1 条记录坐标有误，未显示</source>
@@ -791,6 +912,119 @@ longitude %2, latitude %3</translation>
     <message>
         <source>%1 个地点：%2</source>
         <translation>%1 places: %2</translation>
+    </message>
+</context>
+<context>
+    <name>merrowin::ui::SheetChoiceBar</name>
+    <message>
+        <source>工作表</source>
+        <translation>Sheet</translation>
+    </message>
+    <message>
+        <source>要读取的工作表</source>
+        <translation>The worksheet to read</translation>
+    </message>
+</context>
+<context>
+    <name>merrowin::ui::SheetLine</name>
+    <message>
+        <source>已读取工作表“%1”</source>
+        <translation>Read the worksheet &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>名称取自“%1”列</source>
+        <translation>names from the column &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>坐标取自“%1”列（%2）</source>
+        <translation>coordinates from the column &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>经度在前</source>
+        <translation>longitude first</translation>
+    </message>
+    <message>
+        <source>纬度在前</source>
+        <translation>latitude first</translation>
+    </message>
+    <message>
+        <source>经度、纬度取自“%1”“%2”列</source>
+        <translation>longitude and latitude from the columns &quot;%1&quot; and &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1；按表头猜测：%2，%3</source>
+        <translation>%1; guessed from the header: %2, %3</translation>
+    </message>
+    <message>
+        <source>未读取工作表</source>
+        <translation>No worksheet read</translation>
+    </message>
+</context>
+<context>
+    <name>merrowin::ui::StyleRow</name>
+    <message>
+        <source>按此列的值把地标分入文件夹</source>
+        <translation>One folder of placemarks for each value of this column</translation>
+    </message>
+    <message>
+        <source>此列的每个值一种颜色，文档说明中列出图例</source>
+        <translation>One colour for each value of this column, listed in the document&apos;s description</translation>
+    </message>
+    <message>
+        <source>每个地标的图标取自此列：网址或本地文件</source>
+        <translation>Each placemark&apos;s icon from this column: a web address or a local file</translation>
+    </message>
+    <message>
+        <source>每个地标的时间（或时间段的开始）取自此列</source>
+        <translation>Each placemark&apos;s time (or the start of its time span) from this column</translation>
+    </message>
+    <message>
+        <source>时间段的结束取自此列</source>
+        <translation>The end of each time span from this column</translation>
+    </message>
+    <message>
+        <source>字段</source>
+        <translation>Fields</translation>
+    </message>
+    <message>
+        <source>附在日期时间后的时区；空为不写时区</source>
+        <translation>The time zone added to date-times; empty for none</translation>
+    </message>
+    <message>
+        <source>把描述表格的各列写成 GIS 软件可列出的字段</source>
+        <translation>Write the description table&apos;s columns as fields that GIS programs list</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>图标</source>
+        <translation>Icon</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Time end</translation>
+    </message>
+    <message>
+        <source>时区</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>样式和字段只用于 KML 标准格式和 KMZ 文件</source>
+        <translation>Style and fields are for standard KML and KMZ files only</translation>
     </message>
 </context>
 </TS>

@@ -770,6 +770,127 @@
     </message>
 </context>
 <context>
+    <name>merrowin::ui::ColumnChoiceBar</name>
+    <message>
+        <source>坐标列</source>
+        <translation>坐标列</translation>
+    </message>
+    <message>
+        <source>描述列…</source>
+        <translation>描述列…</translation>
+    </message>
+    <message>
+        <source>地标名称所在的列</source>
+        <translation>地标名称所在的列</translation>
+    </message>
+    <message>
+        <source>经度所在的列</source>
+        <translation>经度所在的列</translation>
+    </message>
+    <message>
+        <source>纬度所在的列</source>
+        <translation>纬度所在的列</translation>
+    </message>
+    <message>
+        <source>经度和纬度同在一列，如“116.39,39.91”</source>
+        <translation>经度和纬度同在一列，如“116.39,39.91”</translation>
+    </message>
+    <message>
+        <source>经度在前</source>
+        <translation>经度在前</translation>
+    </message>
+    <message>
+        <source>纬度在前</source>
+        <translation>纬度在前</translation>
+    </message>
+    <message>
+        <source>经纬度顺序：坐标列中两个数的先后</source>
+        <translation>经纬度顺序：坐标列中两个数的先后</translation>
+    </message>
+    <message>
+        <source>名称列</source>
+        <translation>名称列</translation>
+    </message>
+    <message>
+        <source>经度列</source>
+        <translation>经度列</translation>
+    </message>
+    <message>
+        <source>纬度列</source>
+        <translation>纬度列</translation>
+    </message>
+    <message>
+        <source>顺序</source>
+        <translation>顺序</translation>
+    </message>
+    <message>
+        <source>描述表格所列的列；未选择时为前“字段数”列</source>
+        <translation>描述表格所列的列；未选择时为前“字段数”列</translation>
+    </message>
+    <message>
+        <source>描述表格不列任何列</source>
+        <translation>描述表格不列任何列</translation>
+    </message>
+    <message>
+        <source>描述表格列出：%1</source>
+        <translation>描述表格列出：%1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+</context>
+<context>
+    <name>merrowin::ui::DatumChoice</name>
+    <message>
+        <source>坐标系</source>
+        <translation>坐标系</translation>
+    </message>
+    <message>
+        <source>WGS-84</source>
+        <translation>WGS-84</translation>
+    </message>
+    <message>
+        <source>GCJ-02（高德、腾讯）</source>
+        <translation>GCJ-02（高德、腾讯）</translation>
+    </message>
+    <message>
+        <source>BD-09（百度）</source>
+        <translation>BD-09（百度）</translation>
+    </message>
+    <message>
+        <source>表格中坐标所用的坐标系：取自 GPS 或谷歌地球的为 WGS-84，取自高德、腾讯地图的为 GCJ-02，取自百度地图的为 BD-09；写出前都换算为 KML 所用的 WGS-84</source>
+        <translation>表格中坐标所用的坐标系：取自 GPS 或谷歌地球的为 WGS-84，取自高德、腾讯地图的为 GCJ-02，取自百度地图的为 BD-09；写出前都换算为 KML 所用的 WGS-84</translation>
+    </message>
+</context>
+<context>
+    <name>merrowin::ui::DescriptionColumnsDialog</name>
+    <message>
+        <source>描述列</source>
+        <translation>描述列</translation>
+    </message>
+    <message>
+        <source>勾选的列按表中的顺序列在每个地标的描述表格中：</source>
+        <translation>勾选的列按表中的顺序列在每个地标的描述表格中：</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>全不选</source>
+        <translation>全不选</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>merrowin::ui::MapPanel</name>
     <message>
         <source>%1 条记录坐标有误，未显示</source>
@@ -791,6 +912,119 @@
     <message>
         <source>%1 个地点：%2</source>
         <translation>%1 个地点：%2</translation>
+    </message>
+</context>
+<context>
+    <name>merrowin::ui::SheetChoiceBar</name>
+    <message>
+        <source>工作表</source>
+        <translation>工作表</translation>
+    </message>
+    <message>
+        <source>要读取的工作表</source>
+        <translation>要读取的工作表</translation>
+    </message>
+</context>
+<context>
+    <name>merrowin::ui::SheetLine</name>
+    <message>
+        <source>已读取工作表“%1”</source>
+        <translation>已读取工作表“%1”</translation>
+    </message>
+    <message>
+        <source>名称取自“%1”列</source>
+        <translation>名称取自“%1”列</translation>
+    </message>
+    <message>
+        <source>坐标取自“%1”列（%2）</source>
+        <translation>坐标取自“%1”列（%2）</translation>
+    </message>
+    <message>
+        <source>经度在前</source>
+        <translation>经度在前</translation>
+    </message>
+    <message>
+        <source>纬度在前</source>
+        <translation>纬度在前</translation>
+    </message>
+    <message>
+        <source>经度、纬度取自“%1”“%2”列</source>
+        <translation>经度、纬度取自“%1”“%2”列</translation>
+    </message>
+    <message>
+        <source>%1；按表头猜测：%2，%3</source>
+        <translation>%1；按表头猜测：%2，%3</translation>
+    </message>
+    <message>
+        <source>未读取工作表</source>
+        <translation>未读取工作表</translation>
+    </message>
+</context>
+<context>
+    <name>merrowin::ui::StyleRow</name>
+    <message>
+        <source>按此列的值把地标分入文件夹</source>
+        <translation>按此列的值把地标分入文件夹</translation>
+    </message>
+    <message>
+        <source>此列的每个值一种颜色，文档说明中列出图例</source>
+        <translation>此列的每个值一种颜色，文档说明中列出图例</translation>
+    </message>
+    <message>
+        <source>每个地标的图标取自此列：网址或本地文件</source>
+        <translation>每个地标的图标取自此列：网址或本地文件</translation>
+    </message>
+    <message>
+        <source>每个地标的时间（或时间段的开始）取自此列</source>
+        <translation>每个地标的时间（或时间段的开始）取自此列</translation>
+    </message>
+    <message>
+        <source>时间段的结束取自此列</source>
+        <translation>时间段的结束取自此列</translation>
+    </message>
+    <message>
+        <source>字段</source>
+        <translation>字段</translation>
+    </message>
+    <message>
+        <source>附在日期时间后的时区；空为不写时区</source>
+        <translation>附在日期时间后的时区；空为不写时区</translation>
+    </message>
+    <message>
+        <source>把描述表格的各列写成 GIS 软件可列出的字段</source>
+        <translation>把描述表格的各列写成 GIS 软件可列出的字段</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>样式</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>图标</source>
+        <translation>图标</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>时区</source>
+        <translation>时区</translation>
+    </message>
+    <message>
+        <source>样式和字段只用于 KML 标准格式和 KMZ 文件</source>
+        <translation>样式和字段只用于 KML 标准格式和 KMZ 文件</translation>
     </message>
 </context>
 </TS>
