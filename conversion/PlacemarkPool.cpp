@@ -22,10 +22,10 @@ std::size_t WorkerCount() {
 
 }  // namespace
 
-PlacemarkPool::PlacemarkPool(std::function<void(std::string)> append)
-    : append_(std::move(append)) {
+PlacemarkPool::PlacemarkPool(std::function<void(std::string)> append) : append_(std::move(append)) {
   try {
-    for (std::size_t i = WorkerCount(); i > 0; --i) workers_.emplace_back(&PlacemarkPool::Work, this);
+    for (std::size_t i = WorkerCount(); i > 0; --i)
+      workers_.emplace_back(&PlacemarkPool::Work, this);
   } catch (const std::system_error&) {
     // Fewer workers, or none: the tasks then run as they are submitted.
   }

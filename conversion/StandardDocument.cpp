@@ -88,13 +88,13 @@ DocumentProblems BuildStandardDocument(const ConversionOptions& options, const D
   source.MoveFirst();
   const int recordCount = source.RecordCount();
   ProgressCounter counter(progress, static_cast<std::uint64_t>(recordCount), kProgressRecords);
-  PlacemarkChunks<StandardRecord> chunks(append, [&](const StandardRecord& record,
-                                                     std::string& out) {
-    const std::string table = BuildDescriptionTable(record.place, options.fieldWidth,
-                                                    options.contentWidth, TextEscaping::Html);
-    out += BuildStandardPlacemark(record.place, table, customIcon,
-                                  {record.time, record.lookId, record.extendedData});
-  });
+  PlacemarkChunks<StandardRecord> chunks(
+      append, [&](const StandardRecord& record, std::string& out) {
+        const std::string table = BuildDescriptionTable(record.place, options.fieldWidth,
+                                                        options.contentWidth, TextEscaping::Html);
+        out += BuildStandardPlacemark(record.place, table, customIcon,
+                                      {record.time, record.lookId, record.extendedData});
+      });
 
   std::vector<bool> styled;
   std::string declarations = Styles(options, plan, styled);
@@ -112,8 +112,8 @@ DocumentProblems BuildStandardDocument(const ConversionOptions& options, const D
       options.colorColumn ? BuildLegend(source.FieldDisplayName(*options.colorColumn),
                                         plan.colorValues)
                           : std::string();
-  chunks.Text() = StandardDocumentHead(std::filesystem::path(options.workbookPath).filename().string(),
-                               legend, declarations);
+  chunks.Text() = StandardDocumentHead(
+      std::filesystem::path(options.workbookPath).filename().string(), legend, declarations);
   // Without folders from a column, one named after the sheet holds every placemark.
   const bool grouped = !plan.recordOrder.empty();
   std::size_t folder = 0;

@@ -13,9 +13,9 @@ void Writeback::Written(std::uint64_t bytes) {
   // The range before the one just started has had a whole range's writing to get to disk;
   // waiting for it keeps the dirty pages bounded instead of leaving them all to the end.
   if (started_ > settled_) {
-    ::sync_file_range(fd_, static_cast<off_t>(settled_), static_cast<off_t>(started_ - settled_),
-                      SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
-                          SYNC_FILE_RANGE_WAIT_AFTER);
+    ::sync_file_range(
+        fd_, static_cast<off_t>(settled_), static_cast<off_t>(started_ - settled_),
+        SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
   }
 #endif
   settled_ = started_;
