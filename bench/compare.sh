@@ -6,6 +6,7 @@
 #   I/O floor                reading the workbook's bytes (cat), then writing as many bytes as
 #                            merrowin's KML in 64 KiB blocks and flushing them (dd conv=fsync),
 #                            as the writer does.
+# The full sheet is written in the standard form (UTF-8, about half the classic form's bytes).
 # Each is run ROUNDS times (default 5; the full sheet LARGE_ROUNDS, default 3), interleaved;
 # medians, ratios and the peak resident memory go to bench/RESULTS.md and the chart to
 # bench/time-vs-rows.png. The .ods is made by LibreOffice (libreoffice-calc-nogui). Then the three output
@@ -75,8 +76,8 @@ generate() {
   fi
 }
 
-# Times merrowin-cli, ogr2ogr and the I/O floor on workbook $2 of $1 records, $3 rounds; a
-# fourth argument "without-ogr2ogr" leaves GDAL out, "ogr2ogr-may-stop" accepts fewer
+# Times merrowin-cli (in the form FORM, classic unless set), ogr2ogr and the I/O floor on
+# workbook $2 of $1 records, $3 rounds; a fourth argument "without-ogr2ogr" leaves GDAL out, "ogr2ogr-may-stop" accepts fewer
 # placemarks from it (GDAL 3.6's ODS driver gives up on LibreOffice's repeated cells). Sets
 # m, o, f (median µs), mRss, oRss (KiB), size and theirSize (bytes of the two KML files) and
 # theirCount (ogr2ogr's placemarks).
@@ -102,9 +103,9 @@ EOF
 
   # One warm-up each, so every round reads the workbook from the page cache; it also gives
   # the output size the floor writes, and the outputs to check.
-  "$cli" "$workbook" "$ours" >/dev/null
+  "$cli" --format "${FORM:-classic}" "$workbook" "$ours" >/dev/null
   size=$(stat -c %s "$ours")
-  ourCount=$(placemarks_utf16 "$ours")
+  if [[ ${FORM:-classic} == classic ]]; then ourCount=$(placemarks_utf16 "$ours"); else ourCount=$(placemarks_utf8 "$ours"); fi
   theirCount=$records
   if [[ $gdal != without-ogr2ogr ]]; then
     ogr2ogr -f KML -dsco NameField=名称 "$theirs" "$vrt" 2>/dev/null || true
@@ -118,7 +119,7 @@ EOF
   : >"$work/m.txt"; : >"$work/o.txt"; : >"$work/f.txt"
   for ((round = 1; round <= count; ++round)); do
     echo "  $name, round $round/$count"
-    measure "$cli" "$workbook" "$ours" >>"$work/m.txt"
+    measure "$cli" --format "${FORM:-classic}" "$workbook" "$ours" >>"$work/m.txt"
     if [[ $gdal != without-ogr2ogr ]]; then
       rm -f "$theirs"
       measure ogr2ogr -f KML -dsco NameField=名称 "$theirs" "$vrt" >>"$work/o.txt"
@@ -154,6 +155,9 @@ for records in "${sizes[@]}"; do
   previousRecords=$records
   previousMicroseconds=$m
 done
+xlsVerdict=$(awk -v m="$m" -v f="$f" 'BEGIN {
+  printf "| 65,535 × 10 .xls → classic: within 1.4× the floor | %.2f× | %s |\n",
+    m / f, (m / f <= 1.4) ? "met" : "not met" }')
 
 # The same 65,535 records in each format the reader takes, the .xls (timed again, in the same
 # run) the yardstick of the others.
@@ -175,11 +179,19 @@ done
 # A full sheet: as many records as .xlsx holds under its header row.
 workbook=$work/places-$fullSheet.xlsx
 generate "$fullSheet" "$workbook"
-compare "$fullSheet" "$workbook" "$largeRounds" without-ogr2ogr
-full_md=$(awk -v r="$fullSheet" -v b="$(stat -c %s "$workbook")" -v m="$m" -v f="$f" \
-  -v mr="$mRss" -v s="$size" 'BEGIN {
-    printf "| %d | %.1f | %.2f | %.2f | %.2f× | %.1f | %.1f | %.3f |\n",
-      r, b / 1048576, m / 1e6, f / 1e6, m / f, mr / 1024, s / 1048576, mr * 1024 / s }')
+FORM=standard compare "$fullSheet" "$workbook" "$largeRounds"
+full_md=$(awk -v r="$fullSheet" -v b="$(stat -c %s "$workbook")" -v m="$m" -v o="$o" -v f="$f" \
+  -v mr="$mRss" -v orr="$oRss" -v s="$size" 'BEGIN {
+    printf "| %d | %.1f | %.2f | %.2f | %.2f | %.1f× | %.2f× | %.1f | %.1f | %.1f | %.3f |\n",
+      r, b / 1048576, m / 1e6, o / 1e6, f / 1e6, o / m, m / f, mr / 1024, orr / 1024,
+      s / 1048576, mr * 1024 / s }')
+fullVerdicts=$(awk -v m="$m" -v o="$o" -v f="$f" -v mr="$mRss" -v s="$size" 'BEGIN {
+  printf "| 1,048,575 × 10 .xlsx → standard: at least 4× faster than ogr2ogr | %.1f× | %s |\n",
+    o / m, (o / m >= 4) ? "met" : "not met"
+  printf "| 1,048,575 × 10 .xlsx → standard: within 3× the floor | %.2f× | %s |\n",
+    m / f, (m / f <= 3) ? "met" : "not met"
+  printf "| 1,048,575 × 10 .xlsx → standard: peak memory at most 1/8 of the KML | %.3f | %s |\n",
+    mr * 1024 / s, (mr * 1024 / s <= 0.125) ? "met" : "not met" }')
 
 # The three forms on the largest workbook, interleaved: the standard form writes about half the
 # classic form's bytes, the KMZ compresses them on the writer's thread.
@@ -274,11 +286,20 @@ peak memory below the KML's size.
 
 ## A full .xlsx sheet (median of $largeRounds round(s))
 
-| records | workbook MiB | merrowin s | floor s | merrowin ÷ floor | merrowin peak MiB | merrowin KML MiB | merrowin peak ÷ KML |
-|---:|---:|---:|---:|---:|---:|---:|---:|
+\`merrowin-cli --format standard\`; ogr2ogr as above.
+
+| records | workbook MiB | merrowin s | ogr2ogr s | floor s | ogr2ogr ÷ merrowin | merrowin ÷ floor | merrowin peak MiB | ogr2ogr peak MiB | merrowin KML MiB | merrowin peak ÷ KML |
+|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|
 ${full_md}
 
 Target: peak memory under a quarter of the KML's size.
+
+## Against the I/O floor and ogr2ogr on the largest sheets
+
+| target | measured | |
+|---|---:|---|
+${xlsVerdict}
+${fullVerdicts}
 
 Targets for the largest workbook: merrowin at least 10× faster than ogr2ogr, within 3× of the
 floor, peak memory no larger than its KML file, time growing linearly with records: the last

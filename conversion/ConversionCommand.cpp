@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <new>
 
-#include "conversion/DocumentPieces.h"
 #include "conversion/KmlBuilder.h"
 #include "conversion/KmlWriter.h"
 #include "conversion/KmzIcon.h"
 #include "conversion/Messages.h"
 #include "conversion/OutputEstimate.h"
 #include "conversion/OutputForms.h"
+#include "conversion/PlacemarkChunks.h"
 #include "conversion/StandardDocument.h"
 #include "source/Failure.h"
 
@@ -60,33 +60,33 @@ DocumentProblems BuildConversionDocument(const ConversionOptions& options, Recor
   }
   DocumentProblems problems;
   const bool customIcon = options.iconAddress.has_value();
+  const std::string iconAddress = options.iconAddress.value_or("");
   source.MoveFirst();
   const int recordCount = source.RecordCount();
   ProgressCounter counter(progress, static_cast<std::uint64_t>(recordCount), kProgressRecords);
-  DocumentPieces pieces(append);
-  std::string& piece = pieces.Text();
-  piece = DocumentOpening();
-  Place place;  // one for all records, so its storage is reused
+  PlacemarkChunks<Place> chunks(append, [&](const Place& place, std::string& out) {
+    const std::string table =
+        BuildDescriptionTable(place, options.fieldWidth, options.contentWidth, TextEscaping::Xml);
+    out += BuildPlacemark(place, table, customIcon, iconAddress);
+  });
+  chunks.Text() = DocumentOpening();
   for (int record = 0; record < recordCount; ++record) {
     counter.At(static_cast<std::uint64_t>(record));
     // Asked for at every record, so a bad count fails at the first and never without one.
     const std::int32_t fieldCount =
         options.fieldCount ? options.fieldCount->Value() : source.FieldCount();
+    Place& place = chunks.Add();
     ReadPlaceInto(place, source, record, fieldCount, options.columns);
     ConvertToWgs84(place, options.datum, &problems.datumShifts);
     std::optional<RecordProblem> problem = ProblemOf(place);
     const bool skipped = problem && options.skipInvalid;
     if (problem) problems.coordinates.push_back(std::move(*problem));
-    if (!skipped) {
-      const std::string table =
-          BuildDescriptionTable(place, options.fieldWidth, options.contentWidth, TextEscaping::Xml);
-      piece += BuildPlacemark(place, table, customIcon, options.iconAddress.value_or(""));
-    }
-    pieces.RecordDone();
+    if (skipped) chunks.Drop();
+    chunks.RecordDone();
     source.MoveNext();
   }
-  piece += DocumentClosing();
-  pieces.Finish();
+  chunks.Text() += DocumentClosing();
+  chunks.Finish();
   return problems;
 }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "conversion/DocumentPieces.h"
 #include "conversion/KmlBuilder.h"
 #include "conversion/LookStyles.h"
 #include "conversion/Messages.h"
+#include "conversion/PlacemarkChunks.h"
 #include "conversion/StandardKml.h"
 #include "conversion/XmlText.h"
 
@@ -69,6 +69,12 @@ std::string TimeOf(const ConversionOptions& options, const RecordSource& source,
   return out + "</TimeSpan>";
 }
 
+// A record as read for its placemark, with whatever of it only the source can tell.
+struct StandardRecord {
+  Place place;
+  std::string time, lookId, extendedData;
+};
+
 }  // namespace
 
 DocumentProblems BuildStandardDocument(const ConversionOptions& options, const DocumentPlan& plan,
@@ -80,8 +86,13 @@ DocumentProblems BuildStandardDocument(const ConversionOptions& options, const D
   source.MoveFirst();
   const int recordCount = source.RecordCount();
   ProgressCounter counter(progress, static_cast<std::uint64_t>(recordCount), kProgressRecords);
-  DocumentPieces pieces(append);
-  std::string& piece = pieces.Text();
+  PlacemarkChunks<StandardRecord> chunks(
+      append, [&](const StandardRecord& record, std::string& out) {
+        const std::string table = BuildDescriptionTable(record.place, options.fieldWidth,
+                                                        options.contentWidth, TextEscaping::Html);
+        out += BuildStandardPlacemark(record.place, table, customIcon,
+                                      {record.time, record.lookId, record.extendedData});
+      });
 
   std::vector<bool> styled;
   std::string declarations = Styles(options, plan, styled);
@@ -99,15 +110,13 @@ DocumentProblems BuildStandardDocument(const ConversionOptions& options, const D
       options.colorColumn ? BuildLegend(source.FieldDisplayName(*options.colorColumn),
                                         plan.colorValues)
                           : std::string();
-  piece = StandardDocumentHead(std::filesystem::path(options.workbookPath).filename().string(),
-                               legend, declarations);
+  chunks.Text() = StandardDocumentHead(
+      std::filesystem::path(options.workbookPath).filename().string(), legend, declarations);
   // Without folders from a column, one named after the sheet holds every placemark.
   const bool grouped = !plan.recordOrder.empty();
   std::size_t folder = 0;
-  if (!grouped) piece += StandardFolderOpening(source.SheetName());
+  if (!grouped) chunks.Text() += StandardFolderOpening(source.SheetName());
 
-  Place place;  // one for all records, so its storage is reused
-  std::string extendedData, lookId;
   for (int done = 0; done < recordCount; ++done) {
     counter.At(static_cast<std::uint64_t>(done));
     const int record = grouped ? plan.recordOrder[static_cast<std::size_t>(done)] : done;
@@ -115,43 +124,42 @@ DocumentProblems BuildStandardDocument(const ConversionOptions& options, const D
       // The folders' records follow one another, so a folder ends where the next begins.
       if (done == 0 || static_cast<std::size_t>(done) == plan.folderEnds[folder]) {
         if (done > 0) {
-          piece += StandardFolderClosing();
+          chunks.Text() += StandardFolderClosing();
           ++folder;
         }
-        piece += StandardFolderOpening(plan.folderNames[folder]);
+        chunks.Text() += StandardFolderOpening(plan.folderNames[folder]);
       }
       source.MoveTo(record);
     }
     // Asked for at every record, so a bad count fails at the first and never without one.
     const std::int32_t fieldCount =
         options.fieldCount ? options.fieldCount->Value() : source.FieldCount();
+    StandardRecord& read = chunks.Add();
+    Place& place = read.place;
     ReadPlaceInto(place, source, record, fieldCount, options.columns);
     ConvertToWgs84(place, options.datum, &problems.datumShifts);
     std::optional<RecordProblem> problem = ProblemOf(place);
     const bool skipped = problem && options.skipInvalid;
     if (problem) problems.coordinates.push_back(std::move(*problem));
-    if (!skipped) {
-      const std::string table =
-          BuildDescriptionTable(place, options.fieldWidth, options.contentWidth, TextEscaping::Html);
-      extendedData.clear();
-      if (extendedDataWriter) extendedDataWriter->Append(extendedData, place, source);
-      const std::string time = options.timeColumn || options.timeEndColumn
-                                   ? TimeOf(options, source, place, problems.times)
-                                   : std::string();
-      lookId.clear();
+    if (skipped) {
+      chunks.Drop();
+    } else {
+      if (extendedDataWriter) extendedDataWriter->Append(read.extendedData, place, source);
+      if (options.timeColumn || options.timeEndColumn) {
+        read.time = TimeOf(options, source, place, problems.times);
+      }
       if (!plan.lookOfRecord.empty()) {
         const std::uint32_t look = plan.lookOfRecord[static_cast<std::size_t>(record)];
-        if (look != 0 && styled[look - 1]) lookId = LookId(look);
+        if (look != 0 && styled[look - 1]) read.lookId = LookId(look);
       }
-      piece += BuildStandardPlacemark(place, table, customIcon, {time, lookId, extendedData});
     }
-    pieces.RecordDone();
+    chunks.RecordDone();
     if (!grouped) source.MoveNext();
   }
   if (grouped) source.MoveTo(recordCount - 1);
-  piece += StandardFolderClosing();
-  piece += StandardDocumentClosing();
-  pieces.Finish();
+  chunks.Text() += StandardFolderClosing();
+  chunks.Text() += StandardDocumentClosing();
+  chunks.Finish();
   // Records come in folder order; the report follows the sheet.
   if (grouped) {
     std::stable_sort(problems.coordinates.begin(), problems.coordinates.end(),

@@ -1,10 +1,34 @@
 #include "conversion/Utf16LeOutput.h"
 
+#include <bit>
 #include <cstring>
 
 #include "conversion/Utf8.h"
 
 namespace merrowin {
+namespace {
+
+// Each of the word's eight ASCII bytes becomes a UTF-16LE unit: shifts and masks that move
+// every byte into a 16-bit lane, no branch and no loop over the bytes.
+void SpreadAscii(std::uint64_t word, char* out) {
+  if constexpr (std::endian::native == std::endian::little) {
+    for (const std::uint64_t half : {word & 0xFFFFFFFFu, word >> 32}) {
+      std::uint64_t lanes = (half | (half << 16)) & 0x0000FFFF0000FFFFu;
+      lanes = (lanes | (lanes << 8)) & 0x00FF00FF00FF00FFu;
+      std::memcpy(out, &lanes, sizeof lanes);
+      out += sizeof lanes;
+    }
+  } else {
+    unsigned char bytes[8];
+    std::memcpy(bytes, &word, sizeof word);
+    for (std::size_t k = 0; k < 8; ++k) {
+      out[2 * k] = static_cast<char>(bytes[k]);
+      out[2 * k + 1] = 0;
+    }
+  }
+}
+
+}  // namespace
 
 Utf16LeOutput::Utf16LeOutput(int fd) : file_(fd), buffer_(kChunkBytes + 4) {
   buffer_[used_++] = '\xFF';
@@ -33,10 +57,7 @@ void Utf16LeOutput::Write(std::string_view text) {
       std::uint64_t word;
       std::memcpy(&word, bytes + i, sizeof word);
       if ((word & 0x8080808080808080u) != 0) break;
-      for (std::size_t k = 0; k < 8; ++k) {
-        buffer_[used_ + 2 * k] = static_cast<char>(bytes[i + k]);
-        buffer_[used_ + 2 * k + 1] = 0;
-      }
+      SpreadAscii(word, buffer_.data() + used_);
       i += 8;
       used_ += 16;
     }

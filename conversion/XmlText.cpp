@@ -1,11 +1,15 @@
 #include "conversion/XmlText.h"
 
+#include <array>
+
 namespace merrowin {
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
-bool ForbiddenControl(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
+constexpr bool ForbiddenControl(unsigned char c) {
+  return c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+}
 
 // What each writer escapes beyond "&", "<", ">" and the characters XML forbids.
 enum class Escaping {
@@ -15,14 +19,31 @@ enum class Escaping {
   HtmlInXml,  // markup characters and quotes HTML-escaped first, then escaped for XML
 };
 
-void AppendEscaped(std::string& out, std::string_view text, Escaping escaping) {
-  const bool quotes = escaping == Escaping::Html || escaping == Escaping::HtmlInXml;
-  const bool returns = escaping == Escaping::Html || escaping == Escaping::Exact;
-  const bool twice = escaping == Escaping::HtmlInXml;
+// The bytes that may need escaping under `escaping`: everything else is copied as it stands,
+// and almost every byte of a cell is such, so the scan is one table look-up a byte.
+constexpr std::array<bool, 256> SpecialBytes(Escaping escaping) {
+  std::array<bool, 256> special{};
+  for (int c = 0; c < 0x20; ++c) special[c] = ForbiddenControl(static_cast<unsigned char>(c));
+  special['&'] = special['<'] = special['>'] = true;
+  special[0xED] = special[0xEF] = true;  // lead bytes of surrogates and U+FFFE, U+FFFF
+  special['"'] = special['\''] = escaping == Escaping::Html || escaping == Escaping::HtmlInXml;
+  special['\r'] = escaping == Escaping::Html || escaping == Escaping::Exact;
+  return special;
+}
+
+template <Escaping escaping>
+void AppendEscaped(std::string& out, std::string_view text) {
+  static constexpr std::array<bool, 256> kSpecial = SpecialBytes(escaping);
+  constexpr bool quotes = escaping == Escaping::Html || escaping == Escaping::HtmlInXml;
+  constexpr bool returns = escaping == Escaping::Html || escaping == Escaping::Exact;
+  constexpr bool twice = escaping == Escaping::HtmlInXml;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   std::size_t runStart = 0;
   auto flushRun = [&](std::size_t end) { out.append(text.data() + runStart, end - runStart); };
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
+    while (i < text.size() && !kSpecial[bytes[i]]) ++i;
+    if (i == text.size()) break;
+    const unsigned char c = bytes[i];
     std::string_view replacement;
     std::size_t width = 1;
     if (c == '&') {
@@ -63,19 +84,19 @@ void AppendEscaped(std::string& out, std::string_view text, Escaping escaping) {
 }  // namespace
 
 void AppendXmlText(std::string& out, std::string_view text) {
-  AppendEscaped(out, text, Escaping::Xml);
+  AppendEscaped<Escaping::Xml>(out, text);
 }
 
 void AppendExactXmlText(std::string& out, std::string_view text) {
-  AppendEscaped(out, text, Escaping::Exact);
+  AppendEscaped<Escaping::Exact>(out, text);
 }
 
 void AppendHtmlText(std::string& out, std::string_view text) {
-  AppendEscaped(out, text, Escaping::Html);
+  AppendEscaped<Escaping::Html>(out, text);
 }
 
 void AppendHtmlInXmlText(std::string& out, std::string_view text) {
-  AppendEscaped(out, text, Escaping::HtmlInXml);
+  AppendEscaped<Escaping::HtmlInXml>(out, text);
 }
 
 }  // namespace merrowin

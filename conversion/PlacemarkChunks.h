@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "conversion/PlacemarkPool.h"
+
+namespace merrowin {
+
+// Gathers the records a document is built from, read on the caller's thread as `Item`s, into
+// chunks whose text `build` makes on a PlacemarkPool, and hands the texts to `append` in
+// order. Text known without building (the document's head, folder tags) goes between the items
+// where it stands. The first record's chunk is handed on alone and at once, so whoever opens
+// the target on it opens it once the records are known to convert, and a target that cannot
+// be created fails before any more is read.
+template <class Item>
+class PlacemarkChunks {
+ public:
+  // Appends the text of one item; runs on a worker, so it reads nothing but the item.
+  using Build = std::function<void(const Item& item, std::string& out)>;
+
+  PlacemarkChunks(const std::function<void(std::string)>& append, Build build)
+      : build_(std::move(build)), pool_(append) {}
+
+  // Text to come after what was added so far.
+  std::string& Text() {
+    if (chunk_->texts.empty() || chunk_->texts.back().first != chunk_->items.size()) {
+      chunk_->texts.emplace_back(chunk_->items.size(), std::string());
+    }
+    return chunk_->texts.back().second;
+  }
+  // The next item, to be read into.
+  Item& Add() { return chunk_->items.emplace_back(); }
+  // Takes back the item last added: its record is left out.
+  void Drop() { chunk_->items.pop_back(); }
+
+  // A record is done, whether or not it added an item.
+  void RecordDone() {
+    if (!first_ && chunk_->items.size() < kChunkItems) return;
+    Submit();
+    if (first_) pool_.Finish();
+    first_ = false;
+  }
+
+  // Hands on everything, in order.
+  void Finish() {
+    Submit();
+    pool_.Finish();
+  }
+
+ private:
+  // Enough records that handing a chunk over costs nothing beside building it, few enough
+  // that the chunks on their way stay within a few megabytes.
+  static constexpr std::size_t kChunkItems = 512;
+
+  struct Chunk {
+    std::vector<Item> items;
+    std::vector<std::pair<std::size_t, std::string>> texts;  // each before the item it names
+  };
+
+  void Submit() {
+    pool_.Submit([chunk = std::shared_ptr<const Chunk>(std::move(chunk_)),
+                  &build = build_](std::string& out) {
+      auto text = chunk->texts.begin();
+      for (std::size_t i = 0; i <= chunk->items.size(); ++i) {
+        if (text != chunk->texts.end() && text->first == i) out += (text++)->second;
+        if (i < chunk->items.size()) build(chunk->items[i], out);
+      }
+    });
+    chunk_ = std::make_unique<Chunk>();
+    chunk_->items.reserve(kChunkItems);
+  }
+
+  Build build_;
+  PlacemarkPool pool_;  // after build_, which its tasks use until it has stopped
+  std::unique_ptr<Chunk> chunk_ = std::make_unique<Chunk>();
+  bool first_ = true;
+};
+
+}  // namespace merrowin
