@@ -65,9 +65,13 @@ void ReportFailure(const std::exception& failure) {
 }
 
 bool ConfirmDeleteRecord() {
-  QMessageBox box(QMessageBox::Question, QCoreApplication::translate("Messages", "Confirm"),
-                  QCoreApplication::translate("Messages", "Delete record?"),
-                  QMessageBox::NoButton, QApplication::activeWindow());
+  return AskOkOrCancel(QCoreApplication::translate("Messages", "Confirm"),
+                       QCoreApplication::translate("Messages", "Delete record?"));
+}
+
+bool AskOkOrCancel(const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton,
+                  QApplication::activeWindow());
   QPushButton* ok =
       box.addButton(QCoreApplication::translate("Messages", "OK"), QMessageBox::AcceptRole);
   QPushButton* cancel =

@@ -33,11 +33,12 @@ void ShowWarningMessage(const QString& text);
 // language when the window is translated).
 void ReportFailure(const std::exception& failure);
 
-// Runs a message box of the window: plain text, room for its caption, through ExecModal.
-int ExecMessageBox(QMessageBox& box);
-
 // Asks "Delete record?" in a dialog captioned "Confirm"; true unless Cancel is chosen.
 bool ConfirmDeleteRecord();
+
+// Asks `text` in a dialog captioned `title` with "OK", the default, and "Cancel", which Esc
+// presses too; true unless Cancel is chosen.
+bool AskOkOrCancel(const QString& title, const QString& text);
 
 // Runs an event handler; a failure it throws goes to ReportFailure and ends only the handler,
 // work the user cancelled ends it silently.

@@ -1,9 +1,6 @@
 #include "ui/LargeOutputQuestion.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QMessageBox>
-#include <QPushButton>
 
 #include "conversion/OutputEstimate.h"
 #include "ui/ErrorBox.h"
@@ -18,16 +15,7 @@ bool ConfirmLargeOutput(const ConversionOptions& options, const MemoryRecordSour
   if (bytes <= askAbove) return true;
   const QString text = QCoreApplication::translate("Questions", "生成的文件约 %1，确定要转换吗？")
                            .arg(QString::fromStdString(ByteSizeText(bytes)));
-  QMessageBox box(QMessageBox::Question, QString::fromUtf8(kApplicationTitle), text,
-                  QMessageBox::NoButton, QApplication::activeWindow());
-  QPushButton* ok =
-      box.addButton(QCoreApplication::translate("Messages", "OK"), QMessageBox::AcceptRole);
-  QPushButton* cancel =
-      box.addButton(QCoreApplication::translate("Messages", "Cancel"), QMessageBox::RejectRole);
-  box.setDefaultButton(ok);
-  box.setEscapeButton(cancel);
-  ExecMessageBox(box);
-  return box.clickedButton() != cancel;
+  return AskOkOrCancel(QString::fromUtf8(kApplicationTitle), text);
 }
 
 }  // namespace merrowin::ui
