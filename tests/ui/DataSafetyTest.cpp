@@ -47,13 +47,6 @@ class DataSafetyTest : public QObject {
   std::unique_ptr<DialogScript> dialogs_;
   QTemporaryDir folder_;
 
-  // Replaces the text of a box as a user does: select all, then type.
-  void TypeInto(QLineEdit* box, const QString& text) {
-    ClickOn(box);
-    PressKey(box, Qt::Key_A, Qt::ControlModifier);
-    TypeText(box, text);
-  }
-
   void OpenWithBrowseButton(const QString& workbook) {
     dialogs_->ChooseFile(workbook);
     ClickOn(form_->SpeedButton1);

@@ -66,12 +66,6 @@ class WindowBehaviourTest : public QObject {
   std::unique_ptr<DialogScript> dialogs_;
   QTemporaryDir folder_;
 
-  void TypeInto(QLineEdit* box, const QString& text) {
-    ClickOn(box);
-    PressKey(box, Qt::Key_A, Qt::ControlModifier);
-    TypeText(box, text);
-  }
-
   void OpenWithBrowseButton(const QString& workbook) {
     dialogs_->ChooseFile(workbook);
     ClickOn(form_->SpeedButton1);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -46,3 +47,10 @@ inline void ClickOn(QWidget* widget, QPoint point) {
 
 // Clicks the middle of `widget` the same way.
 inline void ClickOn(QWidget* widget) { ClickOn(widget, widget->rect().center()); }
+
+// Replaces the text of a box as a user does: click it, select all, then type.
+inline void TypeInto(QLineEdit* box, const QString& text) {
+  ClickOn(box);
+  PressKey(box, Qt::Key_A, Qt::ControlModifier);
+  TypeText(box, text);
+}
