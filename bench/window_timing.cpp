@@ -1,6 +1,7 @@
 // The window's side of the figures, printed, never judged: from a workbook chosen in the open
-// dialog to the grid painted with its first rows, scrolling the grid a page at a time, and one
-// conversion from the Convert button with its completion message answered at once.
+// dialog to the grid painted with its first rows, and on to the whole sheet in while the grid
+// scrolls and the window answers; scrolling the grid a page at a time, and one conversion from
+// the Convert button with its completion message answered at once.
 //
 //   merrowin_window_timing [--workbook=PATH] [--rounds=N]
 //
@@ -55,15 +56,47 @@ double Median(std::vector<double> values) {
   return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// Opening as the browse button does once its dialog has closed, up to the grid painted;
-// clears `firstRowShown` when the grid's top row is not the first record.
-double TimeOpening(merrowin::ui::TForm1& window, const QString& path, bool& firstRowShown) {
+struct RestTiming {
+  double whole = 0;       // from choosing the file to the whole sheet in the grid
+  double slowestTurn = 0;  // the longest the window took to answer meanwhile
+  int turns = 0;
+};
+
+// From the first look painted to the whole sheet in: every turn of the event loop scrolls the
+// grid a row, types into a box and paints, as a user busy meanwhile would; the slowest turn is
+// how long such a user waited at worst.
+RestTiming TimeRest(merrowin::ui::TForm1& window, const QElapsedTimer& sinceChosen) {
+  RestTiming timing;
+  QScrollBar* bar = window.DBGrid1->verticalScrollBar();
+  const QString typed = window.Edit4->text();
+  while (!window.DataSource1->IsWhole()) {
+    QElapsedTimer turn;
+    turn.start();
+    QApplication::processEvents(QEventLoop::AllEvents, 5);
+    bar->setValue(bar->value() < bar->maximum() ? bar->value() + 1 : bar->minimum());
+    QTest::keyClick(window.Edit4, Qt::Key_A);
+    window.repaint();
+    timing.slowestTurn = std::max(timing.slowestTurn, Milliseconds(turn));
+    ++timing.turns;
+  }
+  timing.whole = Milliseconds(sinceChosen);
+  window.Edit4->setText(typed);
+  bar->setValue(bar->minimum());
+  return timing;
+}
+
+// Opening as the browse button does once its dialog has closed, up to the grid painted, then
+// on to the whole sheet in (`rest`); clears `firstRowShown` when the grid's top row is not the
+// first record.
+double TimeOpening(merrowin::ui::TForm1& window, const QString& path, bool& firstRowShown,
+                   RestTiming& rest) {
   QElapsedTimer timer;
   timer.start();
   window.OpenChosenWorkbook(path);
   window.repaint();  // paints now, as the event loop would right after the handler
   const double elapsed = Milliseconds(timer);
   if (window.DBGrid1->rowAt(0) != 0) firstRowShown = false;
+  rest = TimeRest(window, timer);
   return elapsed;
 }
 
@@ -120,10 +153,13 @@ int main(int argc, char** argv) {
   const std::string output = options.workbook + ".window.kml";
   window.Edit2->setText(QString::fromStdString(output));
 
-  std::vector<double> opening, frames, conversion;
+  std::vector<double> opening, whole, turns, frames, conversion;
   bool firstRowShown = true;
   for (int round = 0; round < options.rounds; ++round) {
-    opening.push_back(TimeOpening(window, path, firstRowShown));
+    RestTiming rest;
+    opening.push_back(TimeOpening(window, path, firstRowShown, rest));
+    whole.push_back(rest.whole);
+    turns.push_back(rest.slowestTurn);
     QApplication::processEvents();
     const std::vector<double> steps = TimeScrolling(window, 50);
     frames.insert(frames.end(), steps.begin(), steps.end());
@@ -140,6 +176,10 @@ int main(int argc, char** argv) {
   std::printf("open to first rows painted: median %.1f ms, slowest %.1f ms%s\n", Median(opening),
               *std::max_element(opening.begin(), opening.end()),
               firstRowShown ? "" : " (first row NOT shown)");
+  std::printf("open to the whole sheet in: median %.1f ms, slowest %.1f ms\n", Median(whole),
+              *std::max_element(whole.begin(), whole.end()));
+  std::printf("slowest answer while the rest was read: median %.1f ms, slowest %.1f ms\n",
+              Median(turns), *std::max_element(turns.begin(), turns.end()));
   std::printf("scrolling a page and painting: median %.2f ms, slowest %.2f ms over %zu steps\n",
               Median(frames), *std::max_element(frames.begin(), frames.end()), frames.size());
   std::printf(

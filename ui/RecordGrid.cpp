@@ -204,7 +204,7 @@ void RecordGrid::DeleteCurrentRecord(QWidget* editor) {
   // typed text in the record whatever the answer.
   CloseEditorKeepingText(editor);
   CatchFailures([this] {
-    if (model_.CurrentRow() >= 0 && ConfirmDeleteRecord()) {
+    if (model_.CurrentRow() >= 0 && model_.IsWhole() && ConfirmDeleteRecord()) {
       model_.DeleteCurrentRow();
     }
   });

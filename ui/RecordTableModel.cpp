@@ -116,7 +116,8 @@ Qt::ItemFlags RecordTableModel::flags(const QModelIndex& index) const {
   if (!index.isValid() || !checkIndex(index)) {
     return Qt::NoItemFlags;
   }
-  return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
+  const Qt::ItemFlags shown = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+  return whole_ ? shown | Qt::ItemIsEditable : shown;
 }
 
 QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -143,28 +144,58 @@ QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, 
 }
 
 ColumnGuess RecordTableModel::OpenWorkbook(const std::string& path, Progress* progress,
-                                           const SheetChoice& sheet) {
+                                           const SheetChoice& sheet,
+                                           std::optional<std::uint32_t> recordLimit) {
   // The source is untouched while the new table is read, so a read the user cancels keeps
   // what was open; a read that fails leaves the grid empty.
   Table table;
   try {
-    table = ReadWorkbook(path, ReadRequest{sheet, {}, {}}, progress);
+    table = ReadWorkbook(path, ReadRequest{sheet, {}, recordLimit}, progress);
   } catch (const ProgressCancelled&) {
     throw;
   } catch (...) {
-    beginResetModel();
-    source_.Close();
-    hasEdits_ = false;
-    endResetModel();
+    Empty();
     throw;
   }
   ColumnGuess guess = GuessPlaceColumns(table);
   beginResetModel();
   hasEdits_ = false;
+  // A sheet of exactly the limit reads again for nothing, but never shows as whole too soon.
+  whole_ = !recordLimit || table.RecordCount() < *recordLimit;
   source_.Open(std::move(table));
   columns_ = guess.columns;
   endResetModel();
   return guess;
+}
+
+void RecordTableModel::TakeWhole(Table table) {
+  const int current = source_.CurrentRecord();
+  const int shown = rowCount();
+  const int records = static_cast<int>(table.RecordCount());
+  // The look is the sheet's beginning, so its rows stay as they are and the rest is added;
+  // a column filled only further down changes every row's shape instead.
+  if (static_cast<int>(table.FieldCount()) == columnCount() && records >= shown) {
+    if (records > shown) beginInsertRows({}, shown, records - 1);
+    source_.Open(std::move(table));
+    source_.MoveTo(std::max(current, 0));
+    whole_ = true;
+    if (records > shown) endInsertRows();
+  } else {
+    beginResetModel();
+    source_.Open(std::move(table));
+    source_.MoveTo(std::max(current, 0));
+    whole_ = true;
+    endResetModel();
+  }
+  CursorMoved();
+}
+
+void RecordTableModel::Empty() {
+  beginResetModel();
+  source_.Close();
+  hasEdits_ = false;
+  whole_ = true;
+  endResetModel();
 }
 
 void RecordTableModel::SetPlaceColumns(const PlaceColumns& columns) {
@@ -191,6 +222,7 @@ void RecordTableModel::MoveCursor(int row) {
 }
 
 void RecordTableModel::AppendRow() {
+  if (!whole_) return;
   CompleteEdit();
   const int row = rowCount();
   beginInsertRows({}, row, row);
@@ -201,7 +233,7 @@ void RecordTableModel::AppendRow() {
 
 void RecordTableModel::DeleteCurrentRow() {
   const int row = source_.CurrentRecord();
-  if (row < 0) {
+  if (row < 0 || !whole_) {
     return;
   }
   if (HasUntouchedAppend()) {

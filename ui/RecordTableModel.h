@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -45,8 +46,19 @@ class RecordTableModel final : public QAbstractTableModel {
   // Opens the worksheet `sheet` of the workbook at `path` into the source as one reset; on
   // failure the grid is empty. `progress` hears the reading, and may let the grid paint
   // meanwhile. Returns where the sheet's places seem to be, and marks the cells from there.
+  // With `recordLimit`, only that many records are read: a first look, which IsWhole tells
+  // apart from a sheet that had no more.
   ColumnGuess OpenWorkbook(const std::string& path, Progress* progress = nullptr,
-                           const SheetChoice& sheet = {});
+                           const SheetChoice& sheet = {},
+                           std::optional<std::uint32_t> recordLimit = {});
+  // False while the grid shows a first look at a longer sheet: it offers no editing then, so
+  // nothing typed is lost when the whole sheet takes its place.
+  bool IsWhole() const { return whole_; }
+  // Puts the whole sheet in place of the first look, the current record kept; the rows the
+  // look showed stay where they are unless the whole sheet has more columns.
+  void TakeWhole(Table table);
+  // Empties the grid, as a failed open does.
+  void Empty();
   // Marks the coordinate problems of the places read from `columns`.
   void SetPlaceColumns(const PlaceColumns& columns);
   const PlaceColumns& MarkedPlaceColumns() const { return columns_; }
@@ -89,6 +101,7 @@ class RecordTableModel final : public QAbstractTableModel {
   PlaceColumns columns_;
   bool cellEditorOpen_ = false;
   bool hasEdits_ = false;
+  bool whole_ = true;
   // Set while rows are being removed: views move their current row away from the removed one
   // then, and that must not move the cursor off the record being deleted.
   bool removingRows_ = false;

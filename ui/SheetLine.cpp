@@ -12,7 +12,8 @@ void SheetLine::ShowRead(const QString& sheet, const ColumnGuess& guess,
                          const std::vector<std::string>& headers) {
   const QString read = tr("已读取工作表“%1”").arg(sheet);
   if (!guess.guessed) {
-    setText(read);
+    read_ = read;
+    setText(read_);
     return;
   }
   const auto header = [&headers](int column) {
@@ -26,9 +27,19 @@ void SheetLine::ShowRead(const QString& sheet, const ColumnGuess& guess,
                 .arg(header(*columns.coordinates),
                      columns.order == CoordinateOrder::LonLat ? tr("经度在前") : tr("纬度在前"))
           : tr("经度、纬度取自“%1”“%2”列").arg(header(columns.longitude), header(columns.latitude));
-  setText(tr("%1；按表头猜测：%2，%3").arg(read, name, coordinates));
+  read_ = tr("%1；按表头猜测：%2，%3").arg(read, name, coordinates);
+  setText(read_);
 }
 
-void SheetLine::ShowNone() { setText(tr("未读取工作表")); }
+void SheetLine::ShowNone() {
+  read_ = tr("未读取工作表");
+  setText(read_);
+}
+
+void SheetLine::ShowReadingRest(int percent) {
+  setText(read_ + '\n' + tr("正在读取其余的行…%1%").arg(percent));
+}
+
+void SheetLine::ShowRestRead() { setText(read_); }
 
 }  // namespace merrowin::ui

@@ -21,6 +21,13 @@ class SheetLine final : public QLabel {
                 const std::vector<std::string>& headers);
   // No sheet is read.
   void ShowNone();
+  // The sheet shown is a first look; `percent` of the rest is read.
+  void ShowReadingRest(int percent);
+  // The whole sheet is in: the line says again only what was read.
+  void ShowRestRead();
+
+ private:
+  QString read_;
 };
 
 }  // namespace merrowin::ui

@@ -21,6 +21,7 @@
 #include "conversion/IntegerText.h"
 #include "conversion/MakerSettings.h"
 #include "source/LocaleFormats.h"
+#include "ui/BackgroundRead.h"
 #include "ui/ChoicePanel.h"
 #include "ui/CoordinateReport.h"
 #include "ui/ErrorBox.h"
@@ -36,6 +37,10 @@
 
 namespace merrowin::ui {
 namespace {
+
+// Enough records for the first screens of the grid at any window size, read in well under a
+// second even from the end of a long zip member's first part.
+constexpr std::uint32_t kFirstLookRecords = 500;
 
 std::int32_t ReadInteger(const QLineEdit& edit) {
   return ParseIntegerText(edit.text().toStdString());
@@ -62,7 +67,10 @@ void Wire(TForm1* form, Sender* sender, Signal signal, void (TForm1::*handler)()
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), progressDelay_(kProgressDelay), largeOutputBytes_(kLargeOutputBytes) {
+    : QWidget(parent),
+      progressDelay_(kProgressDelay),
+      largeOutputBytes_(kLargeOutputBytes),
+      firstLookRecords_(kFirstLookRecords) {
   mainCore.SetLocaleFormats(ReadLocaleFormats());
   BuildControls();
   BuildMap();
@@ -70,8 +78,12 @@ TForm1::TForm1(QWidget* parent)
   Edit1->setFocus(Qt::OtherFocusReason);
 }
 
-// The focus moves while the children are destroyed; the handler must not see that.
-TForm1::~TForm1() { disconnect(focusConnection_); }
+// The focus moves while the children are destroyed; the handler must not see that. A rest
+// still read is dropped before anything it could land on goes.
+TForm1::~TForm1() {
+  disconnect(focusConnection_);
+  rest_->Abandon();
+}
 
 void TForm1::WireHandlers() {
   Wire(this, SpeedButton1, &QToolButton::clicked, &TForm1::SpeedButton1Click);
@@ -143,6 +155,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  rest_->Abandon();
   QWidget::closeEvent(event);
 }
 
@@ -285,6 +298,8 @@ void TForm1::Button1Click() {
   DataSource1->CompleteEdit();
   // A path typed into the box is what the user means to convert, not the workbook open before.
   if (!OpenTypedWorkbook()) return;
+  // Every record is converted, so the rest of a long sheet must be in first.
+  if (!WaitForRest()) return;
   // The grid follows the cursor wherever the conversion left it, a failure included, and
   // already while the completion message is up.
   const auto followCursor = [this] {

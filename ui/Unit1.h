@@ -26,6 +26,7 @@ struct ConversionOptions;
 
 namespace merrowin::ui {
 
+class BackgroundRead;
 class ChoicePanel;
 class MapBinding;
 class MapSide;
@@ -93,6 +94,8 @@ class TForm1 final : private detail::RecordSourceHolder, public QWidget {
 
   // How long opening or converting runs before a progress dialog shows; tests shorten it.
   void SetProgressDelay(std::chrono::milliseconds delay) { progressDelay_ = delay; }
+  // How many records of a sheet show before the rest is read behind the grid; tests lower it.
+  void SetFirstLookRecords(std::uint32_t records) { firstLookRecords_ = records; }
   // The estimated size of file beyond which converting asks first; tests lower it.
   void SetLargeOutputQuestionAbove(std::uint64_t bytes) { largeOutputBytes_ = bytes; }
 
@@ -144,6 +147,9 @@ class TForm1 final : private detail::RecordSourceHolder, public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The width of every column of a sheet just read.
+  static constexpr int kOpenedColumnWidth = 40;
+
   void BuildControls();
   void BuildGroup();
   void BuildDialogs();
@@ -171,6 +177,15 @@ class TForm1 final : private detail::RecordSourceHolder, public QWidget {
   void ReadSheet(const std::string& workbook, const SheetChoice& sheet);
   // The grid and the map follow the columns and the datum chosen.
   void PlacesChosen();
+  // After a first look: reads the rest of the sheet behind the grid (Unit1Rest.cpp).
+  void StartRest(const std::string& workbook, const SheetChoice& sheet);
+  void WireRest();
+  // The rest of the sheet was read: the whole sheet takes the first look's place, or the grid
+  // empties with the failure found late.
+  void RestArrived();
+  // Waits for the rest of the sheet under a progress dialog; false when it failed or the user
+  // stopped waiting.
+  bool WaitForRest();
   // The conversion the controls ask for; fails with the integer error of a width that is none.
   ConversionOptions ReadOptions() const;
   // The icon address the conversion uses: the full path of the picture chosen with the browse
@@ -194,6 +209,11 @@ class TForm1 final : private detail::RecordSourceHolder, public QWidget {
   OutputFormatLink* formatLink_ = nullptr;
   // The workbook whose worksheets the sheet box lists.
   std::string sheetWorkbook_;
+  std::uint32_t firstLookRecords_;
+  BackgroundRead* rest_ = nullptr;
+  // The user chose the place's columns or datum while the rest was read: the guess then stays
+  // as it was made from the first look.
+  bool placesChosenMeanwhile_ = false;
 };
 
 }  // namespace merrowin::ui

@@ -9,6 +9,7 @@
 #include "conversion/IntegerText.h"
 #include "conversion/Messages.h"
 #include "source/Workbook.h"
+#include "ui/BackgroundRead.h"
 #include "ui/ChoicePanel.h"
 #include "ui/ErrorBox.h"
 #include "ui/MapBinding.h"
@@ -23,7 +24,6 @@
 namespace merrowin::ui {
 namespace {
 
-constexpr int kOpenedColumnWidth = 40;
 // In the designed row of the workbook box, between its button and the 表格设置 group.
 const QRect kSheetBarPlace(372, 8, 152, 22);
 
@@ -52,8 +52,11 @@ void TForm1::BuildChoices() {
 void TForm1::WireChoices() {
   connect(SheetBar1, &SheetChoiceBar::sheetChosen, this,
           [this](int index) { CatchFailures([&] { SheetChosen(index); }); });
-  connect(Choices1, &ChoicePanel::placesChosen, this,
-          [this] { CatchFailures([this] { PlacesChosen(); }); });
+  connect(Choices1, &ChoicePanel::placesChosen, this, [this] {
+    placesChosenMeanwhile_ = true;
+    CatchFailures([this] { PlacesChosen(); });
+  });
+  WireRest();
   // The 格式 box follows the output name, so one link covers both.
   const auto formChosen = [this] {
     SetStandardFormChosen(formatLink_->Form() != KmlForm::Classic);
@@ -69,12 +72,16 @@ void TForm1::ReadSheet(const std::string& workbook, const SheetChoice& sheet) {
     SheetBar1->Clear();
     Choices1->Clear();
   });
+  // A rest still read for what was open would land on what is read now.
+  const bool restWasRead = rest_->Running();
+  rest_->Abandon();
   ColumnGuess guess;
   try {
     ProgressDialog progress(this, tr("正在读取工作簿…"), progressDelay_);
-    guess = DataSource1->OpenWorkbook(workbook, &progress, sheet);
+    guess = DataSource1->OpenWorkbook(workbook, &progress, sheet, firstLookRecords_);
   } catch (const ProgressCancelled&) {
     clear.dismiss();  // what was open stays open, and so do its choices
+    if (restWasRead) rest_->StartAgain();
     throw;
   } catch (const std::bad_alloc&) {
     // Read to be converted: the same words as when the conversion itself runs out.
@@ -94,6 +101,8 @@ void TForm1::ReadSheet(const std::string& workbook, const SheetChoice& sheet) {
   SheetBar1->ShowWorksheets(worksheets, read);
   Choices1->SheetRead(SheetBar1->Box()->itemText(read), headers, guess);
   MapBinding1->SetPlaces(Choices1->PlaceColumnsChosen(), Choices1->DatumChosen());
+  placesChosenMeanwhile_ = false;
+  if (!DataSource1->IsWhole()) StartRest(workbook, sheet);
 }
 
 void TForm1::SheetChosen(int index) {

@@ -768,6 +768,10 @@ Base map: Natural Earth 1:50m physical layers (public domain)
         <source>无法把图标复制到“%1”</source>
         <translation>Cannot copy the icon to &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>正在读取其余的行…</source>
+        <translation>Reading the remaining rows…</translation>
+    </message>
 </context>
 <context>
     <name>merrowin::ui::ColumnChoiceBar</name>
@@ -958,6 +962,10 @@ longitude %2, latitude %3</translation>
     <message>
         <source>未读取工作表</source>
         <translation>No worksheet read</translation>
+    </message>
+    <message>
+        <source>正在读取其余的行…%1%</source>
+        <translation>Reading the remaining rows… %1%</translation>
     </message>
 </context>
 <context>

@@ -768,6 +768,10 @@
         <source>无法把图标复制到“%1”</source>
         <translation>无法把图标复制到“%1”</translation>
     </message>
+    <message>
+        <source>正在读取其余的行…</source>
+        <translation>正在读取其余的行…</translation>
+    </message>
 </context>
 <context>
     <name>merrowin::ui::ColumnChoiceBar</name>
@@ -958,6 +962,10 @@
     <message>
         <source>未读取工作表</source>
         <translation>未读取工作表</translation>
+    </message>
+    <message>
+        <source>正在读取其余的行…%1%</source>
+        <translation>正在读取其余的行…%1%</translation>
     </message>
 </context>
 <context>
