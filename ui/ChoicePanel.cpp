@@ -1,6 +1,9 @@
 #include "ui/ChoicePanel.h"
 
+#include <QComboBox>
 #include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "conversion/ConversionCommand.h"
@@ -31,7 +34,9 @@ ChoicePanel::ChoicePanel(std::function<int()> defaultDescription, QWidget* paren
   layout->setSpacing(3);
   layout->addWidget(line_);
   layout->addWidget(columns_);
-  layout->addWidget(MakeRule(this));
+  formRow_ = new QHBoxLayout;
+  formRow_->addWidget(MakeRule(this), 1);
+  layout->addLayout(formRow_);
   layout->addWidget(styles_);
   connect(columns_, &ColumnChoiceBar::placesChosen, this, &ChoicePanel::placesChosen);
 }
@@ -47,6 +52,11 @@ void ChoicePanel::Clear() {
   line_->ShowNone();
   columns_->Clear();
   styles_->ShowColumns({});
+}
+
+void ChoicePanel::ShowOutputForm(QLabel* label, QComboBox* box) {
+  formRow_->insertWidget(0, label);
+  formRow_->insertWidget(1, box);
 }
 
 void ChoicePanel::SetStandardFormChosen(bool standard) { styles_->SetStandardFormChosen(standard); }

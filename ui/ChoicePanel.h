@@ -13,6 +13,10 @@ namespace merrowin {
 struct ConversionOptions;
 }
 
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+
 namespace merrowin::ui {
 
 class ColumnChoiceBar;
@@ -37,6 +41,8 @@ class ChoicePanel final : public QWidget {
   void Clear();
   // Whether the output form chosen is the standard document or the KMZ.
   void SetStandardFormChosen(bool standard);
+  // Heads the 样式 row with the output form's box, which decides whether that row applies.
+  void ShowOutputForm(QLabel* label, QComboBox* box);
   // Puts the columns, the datum and the 样式 row's choices into `options`.
   void Apply(ConversionOptions& options) const;
 
@@ -56,6 +62,7 @@ class ChoicePanel final : public QWidget {
   SheetLine* line_;
   ColumnChoiceBar* columns_;
   StyleRow* styles_;
+  QHBoxLayout* formRow_;  // the output form's box, then a rule
 };
 
 }  // namespace merrowin::ui

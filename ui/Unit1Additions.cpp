@@ -39,13 +39,9 @@ void AddShortcut(TForm1* form, const QKeySequence& keys, void (TForm1::*handler)
 }  // namespace
 
 void TForm1::BuildAdditions() {
-  // Right of the workbook's browse button, above 字段数.
+  // Above the map, heading the 样式 row it decides on (BuildMap puts it there).
   FormatLabel = new QLabel(tr("格式"), this);
-  FormatLabel->setFont(SongFont(14));
-  FormatLabel->move(384, 11);
-  FormatLabel->adjustSize();
   FormatCombo = new QComboBox(this);
-  FormatCombo->setGeometry(416, 8, 105, 21);
   FormatCombo->setToolTip(tr("写出的文件格式"));
   FormatLabel->setBuddy(FormatCombo);
   formatLink_ = new OutputFormatLink(*FormatCombo, *Edit2);

@@ -21,6 +21,7 @@ constexpr int kMapWidth = 480;
 
 void TForm1::BuildMap() {
   BuildChoices();
+  Choices1->ShowOutputForm(FormatLabel, FormatCombo);
   MapSide1 = new MapSide(this);
   // The choices above the map: they decide what the map draws.
   auto* side = new QWidget(this);

@@ -777,11 +777,11 @@ Base map: Natural Earth 1:50m physical layers (public domain)
     <name>merrowin::ui::ColumnChoiceBar</name>
     <message>
         <source>坐标列</source>
-        <translation>Coordinates column</translation>
+        <translation>Coordinates</translation>
     </message>
     <message>
         <source>描述列…</source>
-        <translation>Description columns…</translation>
+        <translation>Columns…</translation>
     </message>
     <message>
         <source>地标名称所在的列</source>
