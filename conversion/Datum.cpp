@@ -332,7 +332,7 @@ double DistanceMetres(LonLat from, LonLat to) {
   const double latitudeChange = Radians(to.latitude - from.latitude);
   const double longitudeChange = Radians(to.longitude - from.longitude);
   // A datum moves a point by under a kilometre, and there the flat measure along the mean
-  // parallel is within a millionth of a millimetre of the great circle, for one cosine
+  // parallel is within a hundredth of a millimetre of the great circle, for one cosine
   // instead of five functions.
   constexpr double kShortRadians = 2e-4;
   if (std::abs(latitudeChange) < kShortRadians && std::abs(longitudeChange) < kShortRadians) {
