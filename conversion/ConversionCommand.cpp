@@ -101,6 +101,9 @@ ConversionOutcome RunConversion(ConversionOptions options, RecordSource& source,
     options.iconAddress = std::move(icon.href);
     if (icon.file) packed.push_back(std::move(*icon.file));
   }
+  // A document that cannot fit fails at once: not once it has filled the disk, nor after the
+  // standard document's plan has read every record.
+  RequireRoomForOutput(options, source);
   ConversionOutcome outcome;
   DocumentPlan plan;
   try {
@@ -128,11 +131,7 @@ ConversionOutcome RunConversion(ConversionOptions options, RecordSource& source,
     DocumentProblems problems = BuildConversionDocument(
         options, source,
         [&](std::string piece) {
-          if (!writer) {
-            // A document that cannot fit fails at once, not once it has filled the disk.
-            RequireRoomForOutput(options, source);
-            writer.emplace(options.outputPath, source.OpenedFile(), stage);
-          }
+          if (!writer) writer.emplace(options.outputPath, source.OpenedFile(), stage);
           writer->Append(std::move(piece));
         },
         progress, &plan);
