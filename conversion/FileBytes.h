@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 
 #include "conversion/Writeback.h"
 
@@ -9,19 +11,41 @@ namespace merrowin {
 
 inline constexpr const char* kStreamWriteError = "Stream write error";
 
-// Writes bytes to a file descriptor in full, retrying short writes, and puts them on disk
-// while the rest is still coming (Writeback), so that the flush at the end mostly finds them
-// there. Fails with "Stream write error".
+// Writes bytes to a file descriptor in full, retrying short writes. To a regular file it writes
+// past the page cache (O_DIRECT) in large aligned blocks: the kernel then neither copies every
+// byte into the cache nor has them to flush at the end, and on a document of a gigabyte that
+// copy is most of the writing's cost. Where the system refuses (a file system without direct
+// writes, a pipe, a device), the bytes go through the cache and are put on disk while the rest
+// is still coming (Writeback), so that the flush at the end mostly finds them there. Fails with
+// "Stream write error".
 class FileBytes {
  public:
-  explicit FileBytes(int fd, std::uint64_t writebackRange = Writeback::kRangeBytes)
-      : fd_(fd), writeback_(fd, writebackRange) {}
-  // Writes all `size` bytes.
+  // Direct writes go in blocks of this many bytes, aligned to it in memory and in the file.
+  static constexpr std::size_t kDirectBlockBytes = std::size_t{4} << 20;
+  // What the file system asks of a direct write's length, offset and memory; 4,096 serves
+  // every common one.
+  static constexpr std::size_t kDirectAlignment = 4096;
+
+  explicit FileBytes(int fd, std::uint64_t writebackRange = Writeback::kRangeBytes);
+  // Writes all `size` bytes, or holds them for the next block.
   void Write(const char* data, std::size_t size);
+  // Writes whatever is held; the file is whole afterwards.
+  void Finish();
 
  private:
+  struct FreeAligned {
+    void operator()(char* block) const { std::free(block); }
+  };
+
+  void WriteThrough(const char* data, std::size_t size);
+  void WriteHeld(std::size_t size);
+  void StopDirect();
+
   int fd_;
   Writeback writeback_;
+  bool direct_ = false;
+  std::unique_ptr<char, FreeAligned> block_;  // the block being filled, while direct
+  std::size_t held_ = 0;                       // bytes of it filled
 };
 
 }  // namespace merrowin

@@ -1,5 +1,7 @@
 #include "conversion/OutputForms.h"
 
+#include <memory>
+
 #include "conversion/FileBytes.h"
 #include "conversion/KmzOutput.h"
 #include "conversion/Utf16LeOutput.h"
@@ -13,10 +15,10 @@ EncodingStageFactory StageOf(KmlForm form, std::vector<PackedFile> packed) {
       break;
     case KmlForm::Standard:
       return [](int fd) -> std::unique_ptr<EncodingStage> {
+        auto file = std::make_shared<FileBytes>(fd);
         return std::make_unique<Utf8Output>(
-            [file = FileBytes(fd)](const char* data, std::size_t size) mutable {
-              file.Write(data, size);
-            });
+            [file](const char* data, std::size_t size) { file->Write(data, size); },
+            [file] { file->Finish(); });
       };
     case KmlForm::Kmz:
       return [packed](int fd) -> std::unique_ptr<EncodingStage> {

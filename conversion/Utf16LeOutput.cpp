@@ -38,6 +38,7 @@ Utf16LeOutput::Utf16LeOutput(int fd) : file_(fd), buffer_(kChunkBytes + 4) {
 void Utf16LeOutput::Finish() {
   if (used_ > 0) file_.Write(buffer_.data(), used_);
   used_ = 0;
+  file_.Finish();
 }
 
 void Utf16LeOutput::FlushWhenFull() {

@@ -16,14 +16,21 @@ class Utf8Output final : public EncodingStage {
   // Receives the checked bytes, in order.
   using Sink = std::function<void(const char* data, std::size_t size)>;
 
-  explicit Utf8Output(Sink sink) : sink_(std::move(sink)) {}
+  // Called once every byte has gone to the sink, so that it can complete what it holds.
+  using Finisher = std::function<void()>;
+
+  explicit Utf8Output(Sink sink, Finisher finish = {})
+      : sink_(std::move(sink)), finish_(std::move(finish)) {}
   // Checks `text` and hands it to the sink.
   void Write(std::string_view text) override;
-  // Nothing is held back.
-  void Finish() override {}
+  // Nothing is held back here; the sink completes.
+  void Finish() override {
+    if (finish_) finish_();
+  }
 
  private:
   Sink sink_;
+  Finisher finish_;
 };
 
 }  // namespace merrowin

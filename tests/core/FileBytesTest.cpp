@@ -14,29 +14,46 @@ namespace {
 using testing::ReadFileBytes;
 using testing::TempDir;
 
-// Pieces of sizes that never line up with the writeback ranges, so ranges start and end
-// inside pieces and some pieces span several ranges.
-std::string WriteInPieces(FileBytes& file) {
+// Pieces of sizes that never line up with the writeback ranges or the direct blocks, so ranges
+// and blocks start and end inside pieces and some pieces span several.
+std::string WriteInPieces(FileBytes& file, std::size_t total = 200'000) {
   std::string all;
-  for (std::size_t size = 1; all.size() < 200'000; size = size * 3 % 7919 + 1) {
+  for (std::size_t size = 1; all.size() < total; size = size * 3 % 7919 + 1) {
     std::string piece(size, static_cast<char>('a' + all.size() % 26));
     piece.back() = '\n';
     file.Write(piece.data(), piece.size());
     all += piece;
   }
+  file.Finish();
   return all;
 }
 
 TEST(FileBytes, WritesEveryByteWhilePuttingRangesOnDisk) {
-  for (const std::uint64_t range : {std::uint64_t{1}, std::uint64_t{4096}, std::uint64_t{65'537}}) {
-    SCOPED_TRACE(range);
+  struct Row {
+    const char* name;
+    std::uint64_t range;
+    std::size_t total;
+    std::string before;  // already in the file when writing starts
+  };
+  const Row rows[] = {
+      {"range of one byte", 1, 200'000, ""},
+      {"range of a page", 4096, 200'000, ""},
+      {"odd range", 65'537, 200'000, ""},
+      {"less than a page", Writeback::kRangeBytes, 100, ""},
+      {"blocks and a tail", Writeback::kRangeBytes, 2 * FileBytes::kDirectBlockBytes + 4099, ""},
+      {"after bytes already written", 4096, FileBytes::kDirectBlockBytes + 10, "abc"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
     TempDir dir;
     const int fd = ::open((dir / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     ASSERT_GE(fd, 0);
-    FileBytes file(fd, range);
-    const std::string written = WriteInPieces(file);
+    ASSERT_EQ(::write(fd, row.before.data(), row.before.size()),
+              static_cast<ssize_t>(row.before.size()));
+    FileBytes file(fd, row.range);
+    const std::string written = WriteInPieces(file, row.total);
     ::close(fd);
-    EXPECT_EQ(ReadFileBytes(dir / "out"), written);
+    EXPECT_EQ(ReadFileBytes(dir / "out"), row.before + written);
   }
 }
 
