@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,19 +29,23 @@ class PlacemarkChunks {
 
   // Text to come after what was added so far.
   std::string& Text() {
-    if (chunk_->texts.empty() || chunk_->texts.back().first != chunk_->items.size()) {
-      chunk_->texts.emplace_back(chunk_->items.size(), std::string());
+    if (chunk_->texts.empty() || chunk_->texts.back().first != chunk_->used) {
+      chunk_->texts.emplace_back(chunk_->used, std::string());
     }
     return chunk_->texts.back().second;
   }
-  // The next item, to be read into.
-  Item& Add() { return chunk_->items.emplace_back(); }
+  // The next item, to be read into: one of a chunk already built, reused for its storage, so
+  // every part of it must be set anew.
+  Item& Add() {
+    if (chunk_->used == chunk_->items.size()) chunk_->items.emplace_back();
+    return chunk_->items[chunk_->used++];
+  }
   // Takes back the item last added: its record is left out.
-  void Drop() { chunk_->items.pop_back(); }
+  void Drop() { --chunk_->used; }
 
   // A record is done, whether or not it added an item.
   void RecordDone() {
-    if (!first_ && chunk_->items.size() < kChunkItems) return;
+    if (!first_ && chunk_->used < kChunkItems) return;
     Submit();
     if (first_) pool_.Finish();
     first_ = false;
@@ -58,25 +63,51 @@ class PlacemarkChunks {
   static constexpr std::size_t kChunkItems = 512;
 
   struct Chunk {
-    std::vector<Item> items;
+    std::vector<Item> items;  // the first `used` are this chunk's; the rest wait to be reused
+    std::size_t used = 0;
     std::vector<std::pair<std::size_t, std::string>> texts;  // each before the item it names
   };
 
+  // Chunks whose text is built, kept for the next records: reading into items that already
+  // have their storage costs no allocation on the reading thread and no free on a worker's.
+  class Spent {
+   public:
+    void Keep(Chunk* chunk) {
+      chunk->used = 0;
+      chunk->texts.clear();
+      std::lock_guard lock(mutex_);
+      chunks_.emplace_back(chunk);
+    }
+    std::unique_ptr<Chunk> Take() {
+      std::lock_guard lock(mutex_);
+      if (chunks_.empty()) return std::make_unique<Chunk>();
+      std::unique_ptr<Chunk> chunk = std::move(chunks_.back());
+      chunks_.pop_back();
+      return chunk;
+    }
+
+   private:
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<Chunk>> chunks_;
+  };
+
   void Submit() {
-    pool_.Submit([chunk = std::shared_ptr<const Chunk>(std::move(chunk_)),
-                  &build = build_](std::string& out) {
+    const std::shared_ptr<const Chunk> submitted(chunk_.release(),
+                                                 [&spent = spent_](Chunk* done) { spent.Keep(done); });
+    pool_.Submit([chunk = submitted, &build = build_](std::string& out) {
       auto text = chunk->texts.begin();
-      for (std::size_t i = 0; i <= chunk->items.size(); ++i) {
+      for (std::size_t i = 0; i <= chunk->used; ++i) {
         if (text != chunk->texts.end() && text->first == i) out += (text++)->second;
-        if (i < chunk->items.size()) build(chunk->items[i], out);
+        if (i < chunk->used) build(chunk->items[i], out);
       }
     });
-    chunk_ = std::make_unique<Chunk>();
+    chunk_ = spent_.Take();
     chunk_->items.reserve(kChunkItems);
   }
 
   Build build_;
-  PlacemarkPool pool_;  // after build_, which its tasks use until it has stopped
+  Spent spent_;
+  PlacemarkPool pool_;  // after build_ and spent_, which its tasks use until it has stopped
   std::unique_ptr<Chunk> chunk_ = std::make_unique<Chunk>();
   bool first_ = true;
 };

@@ -58,8 +58,10 @@ void PlacemarkPool::Work() {
     // A slot stays where it is until it is done: only the caller removes slots, and only
     // done ones at the front.
     Slot& slot = slots_[started_++];
+    const std::size_t room = textBytes_;
     lock.unlock();
     try {
+      slot.text.reserve(room);
       slot.task(slot.text);
     } catch (...) {
       slot.failure = std::current_exception();
@@ -100,6 +102,7 @@ void PlacemarkPool::HandOn(std::unique_lock<std::mutex>& lock, bool all) {
     Slot slot = std::move(slots_.front());
     slots_.pop_front();
     --started_;
+    textBytes_ = std::max(textBytes_, slot.text.size());
     // Handing on may wait for the writer; the workers go on meanwhile.
     lock.unlock();
     if (slot.failure) std::rethrow_exception(slot.failure);

@@ -53,6 +53,9 @@ class PlacemarkPool {
   std::condition_variable changed_;
   std::deque<Slot> slots_;  // in order; the first `started_` have been taken by a worker
   std::size_t started_ = 0;
+  // The longest text handed on so far: a task's text is given that much room at once, rather
+  // than growing to it by copies.
+  std::size_t textBytes_ = 0;
   bool stopping_ = false;
 };
 

@@ -135,6 +135,10 @@ DocumentProblems BuildStandardDocument(const ConversionOptions& options, const D
     const std::int32_t fieldCount =
         options.fieldCount ? options.fieldCount->Value() : source.FieldCount();
     StandardRecord& read = chunks.Add();
+    // A reused record: what is only added to, or set for some records, starts empty.
+    read.time.clear();
+    read.lookId.clear();
+    read.extendedData.clear();
     Place& place = read.place;
     ReadPlaceInto(place, source, record, fieldCount, options.columns);
     ConvertToWgs84(place, options.datum, &problems.datumShifts);

@@ -151,5 +151,42 @@ TEST(PlacemarkChunks, BuildTheSameBytesAsOneThreadInOrder) {
   }
 }
 
+// Records are read into the storage of records already built: one with a time and every field
+// must leave nothing behind for a later one that has neither.
+TEST(PlacemarkChunks, ReusedRecordsKeepNothingOfEarlierOnes) {
+  std::vector<std::vector<Value>> rows;
+  for (int i = 0; i < kRecords; ++i) {
+    const bool bare = i % 3 == 0;
+    rows.push_back({"地点 " + std::to_string(i), 100.0 + i * 0.001, 30.0,
+                    bare ? Value() : Value(i * 2.5),
+                    bare ? Value() : Value(std::string("2024-05-0") + std::to_string(1 + i % 9))});
+  }
+  MemoryRecordSource source;
+  Fill(source, {"名称", "经度", "纬度", "人口", "时间"}, std::move(rows), "sheet1");
+  ConversionOptions options;
+  options.workbookPath = "places.xls";
+  options.form = KmlForm::Standard;
+  options.timeColumn = 4;
+  const std::string text = Joined(Build(options, source, -1).pieces);
+
+  int record = 0;
+  for (std::size_t at = text.find("<Placemark>"); at != std::string::npos; ++record) {
+    const std::size_t end = text.find("</Placemark>", at);
+    const std::string placemark = text.substr(at, end - at);
+    SCOPED_TRACE(placemark);
+    const bool bare = record % 3 == 0;
+    std::size_t fields = 0;
+    for (std::size_t field = placemark.find("<SimpleData"); field != std::string::npos;
+         field = placemark.find("<SimpleData", field + 1)) {
+      ++fields;
+    }
+    // An empty cell of a number column has no SimpleData; the empty time's column holds texts.
+    EXPECT_EQ(fields, bare ? 4u : 5u);
+    EXPECT_EQ(placemark.find("<TimeStamp>") != std::string::npos, !bare);
+    at = text.find("<Placemark>", end);
+  }
+  EXPECT_EQ(record, kRecords);
+}
+
 }  // namespace
 }  // namespace merrowin
