@@ -1,12 +1,12 @@
 #include "conversion/PlacemarkPool.h"
 
-#include <pthread.h>
 #include <sched.h>
-#include <signal.h>
 
 #include <algorithm>
 #include <system_error>
 #include <utility>
+
+#include "source/QuietThread.h"
 
 namespace merrowin {
 namespace {
@@ -25,20 +25,13 @@ std::size_t WorkerCount() {
 }  // namespace
 
 PlacemarkPool::PlacemarkPool(std::function<void(std::string)> append) : append_(std::move(append)) {
-  // The workers are born with every signal blocked, so a signal goes to a thread that reads or
-  // writes: one taken by a worker while the caller holds signals back to register a temporary
-  // file would end the process with the file unregistered and left behind.
-  sigset_t all, previous;
-  ::sigfillset(&all);
-  ::pthread_sigmask(SIG_SETMASK, &all, &previous);
   try {
     for (std::size_t i = WorkerCount(); i > 0; --i) {
-      workers_.emplace_back(&PlacemarkPool::Work, this);
+      workers_.push_back(StartQuietThread([this] { Work(); }));
     }
   } catch (const std::system_error&) {
     // Fewer workers, or none: the tasks then run as they are submitted.
   }
-  ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
 PlacemarkPool::~PlacemarkPool() {

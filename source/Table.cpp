@@ -103,6 +103,13 @@ FieldSizes Table::SizesOfFields(std::size_t fields) const {
 
 void TableBuilder::Reserve(std::size_t cells) { ReserveLarge(cells_, cells); }
 
+void TableBuilder::ReserveSheet(std::uint64_t rows, std::uint64_t columns, std::uint64_t most) {
+  // The header row comes before the records.
+  if (recordLimit_) rows = std::min<std::uint64_t>(rows, std::uint64_t{*recordLimit_} + 1);
+  const std::uint64_t cells = std::min(rows * columns, most);
+  if (cells > cells_.capacity()) Reserve(static_cast<std::size_t>(cells));
+}
+
 TableBuilder::TextId TableBuilder::PoolText(std::string_view text) { return texts_.Add(text); }
 
 void TableBuilder::Add(std::uint32_t row, std::uint32_t column, std::uint8_t kind,

@@ -85,6 +85,9 @@ class TableBuilder {
 
   // Room for about `cells` cells, so a large sheet is not copied while it grows.
   void Reserve(std::size_t cells);
+  // Room for a sheet of `rows` rows of `columns` cells, as many of its rows as a first look
+  // keeps, but never for more than `most` cells.
+  void ReserveSheet(std::uint64_t rows, std::uint64_t columns, std::uint64_t most);
   // A first look at a long sheet: Set throws Enough at the first cell below the first filled
   // row and `records` more, so that the reader stops there (ReadUntilEnough). Readers give
   // cells row by row, so the rows above are whole.

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "source/Damaged.h"
-#include "source/package/StartTagGuard.h"
+#include "source/package/PartBytes.h"
 
 namespace merrowin::detail {
 namespace {
@@ -20,9 +20,6 @@ void IgnoreError(void*, xmlErrorPtr) {}
 // anyway, and nothing a part says makes the parser fetch anything.
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
-// How much of the part is parsed at a time: the queue holds the nodes of about this much.
-constexpr std::size_t kChunkBytes = 64 * 1024;
-
 // No text or attribute value of a part the readers read comes near this (a cell holds 32,767
 // characters); libxml2 itself refuses a longer attribute value, and a text is refused here
 // before it is held whole.
@@ -32,27 +29,6 @@ constexpr char kValueTooLarge[] = "holds a value too large to read";
 std::string_view View(const xmlChar* text) {
   return text != nullptr ? std::string_view(reinterpret_cast<const char*>(text))
                          : std::string_view();
-}
-
-// Whether a document type or entity declaration starts at `text`.
-bool IsDeclaration(std::string_view text) {
-  return text.starts_with("<!DOCTYPE") || text.starts_with("<!ENTITY");
-}
-
-// Where a document type or entity declaration starts in `tail` + `bytes`, `tail` being the
-// last bytes read before. It is looked for in the bytes before libxml2 sees them, so that not
-// even the declarations are parsed. '!' is rare in a part, '<' is everywhere: the search
-// goes by the '!'.
-std::optional<std::size_t> FindDeclaration(const std::string& tail, std::string_view bytes) {
-  const std::string seam = tail + std::string(bytes.substr(0, 9));
-  for (std::size_t at = 0; at < tail.size(); ++at) {
-    if (IsDeclaration(std::string_view(seam).substr(at))) return at;
-  }
-  for (std::size_t bang = bytes.find('!', 1); bang != std::string_view::npos;
-       bang = bytes.find('!', bang + 1)) {
-    if (IsDeclaration(bytes.substr(bang - 1))) return tail.size() + bang - 1;
-  }
-  return std::nullopt;
 }
 
 // Whether libxml2 stopped at one of its own limits on length rather than at a fault of form:
@@ -103,12 +79,8 @@ struct XmlReader::State {
   int depth = 0;                   // elements open where the parser is
   bool finished = false;           // the whole part has gone to the parser
   std::optional<Damaged> failure;  // given once the nodes before it are used up
-  std::string tail;                // the last 8 bytes read, for a declaration split between reads
-  std::size_t offset = 0;          // bytes of the part read so far
-  StartTagGuard tags;
-
+  std::unique_ptr<PartBytes> bytes;
   const std::string* part = nullptr;  // the part's name
-  std::vector<char> buffer = std::vector<char>(kChunkBytes);
 
   // How far the parser is in the part. In a part not in UTF-8 this counts the bytes once
   // converted, which is near enough for saying where a fault lies.
@@ -261,6 +233,7 @@ XmlReader::XmlReader(ZipMember& member) : member_(member), state_(std::make_uniq
   xmlSetStructuredErrorFunc(nullptr, IgnoreError);
   xmlSAXHandler handlers = State::Handlers();
   state_->part = &member.Name();
+  state_->bytes = std::make_unique<PartBytes>(member);
   state_->parser =
       xmlCreatePushParserCtxt(&handlers, state_.get(), nullptr, 0, member.Name().c_str());
   if (state_->parser == nullptr) Fail("cannot be read");
@@ -273,29 +246,14 @@ XmlReader::~XmlReader() {
 
 void XmlReader::Feed() {
   State& state = *state_;
-  std::vector<char>& buffer = state.buffer;
-  std::size_t count = 0;
-  try {
-    count = member_.Read(std::as_writable_bytes(std::span(buffer)));
-  } catch (const Damaged& damage) {
-    state.failure = damage;
+  const PartBytes::Next next = state.bytes->Read();
+  if (next.damage) {
+    if (!state.failure) state.failure = next.damage;
     state.finished = true;
     return;
   }
-  const std::string_view bytes(buffer.data(), count);
-  if (const std::optional<std::size_t> at = FindDeclaration(state.tail, bytes)) {
-    state.Fail("has a document type declaration", state.offset + *at - state.tail.size());
-    return;
-  }
-  if (const std::optional<Damaged> tag = state.tags.Scan(bytes)) {
-    state.Fail(tag->what, tag->offset);
-    return;
-  }
-  state.tail += bytes;
-  state.tail.erase(0, state.tail.size() - std::min<std::size_t>(state.tail.size(), 8));
-  state.offset += count;
-  const bool last = count == 0;
-  xmlParseChunk(state.parser, buffer.data(), static_cast<int>(count), last ? 1 : 0);
+  const bool last = next.bytes.empty();
+  xmlParseChunk(state.parser, next.bytes.data(), static_cast<int>(next.bytes.size()), last ? 1 : 0);
   if (state.parser->wellFormed == 0) state.Fail("is not well-formed XML", state.Parsed());
   if (last) state.finished = true;
 }

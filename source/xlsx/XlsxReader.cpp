@@ -1,7 +1,9 @@
 #include "source/xlsx/XlsxReader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <utility>
 
 #include "source/CellLimit.h"
 #include "source/CellText.h"
@@ -17,6 +19,9 @@ using Node = XmlReader::Node;
 // A cell's XML takes some 20 bytes at least; a guess for the room its table needs.
 constexpr std::uint64_t kBytesPerCell = 32;
 constexpr std::size_t kMostReservedCells = std::size_t{1} << 22;
+// No cell with a value takes fewer bytes than <c><v>1</v></c>: what a sheet's declared size
+// may reserve at most.
+constexpr std::uint64_t kLeastBytesPerCell = 15;
 
 // An escape _xHHHH_ takes seven bytes for one character: more bytes than this can only make
 // a text longer than a cell.
@@ -99,9 +104,10 @@ std::vector<TableBuilder::TextId> ReadSharedStrings(const ZipPackage& package,
 // Reads the cells of one worksheet part into a table.
 class SheetReader {
  public:
+  // `partBytes`: the size of the sheet's part.
   SheetReader(const XlsxWorkbook& workbook, std::vector<TableBuilder::TextId> strings,
-              TableBuilder& table)
-      : workbook_(workbook), strings_(std::move(strings)), table_(table) {}
+              TableBuilder& table, std::uint64_t partBytes)
+      : workbook_(workbook), strings_(std::move(strings)), table_(table), partBytes_(partBytes) {}
 
   // Reads the cells of `xml`; `progress` hears the bytes read at each row's start.
   void Read(XmlReader& xml, ProgressCounter& progress);
@@ -111,10 +117,12 @@ class SheetReader {
   void StartCell(XmlReader& xml);
   void EndCell(XmlReader& xml);
   void ReadReference(XmlReader& xml, std::string_view reference);
+  void ReadDimension(XmlReader& xml);
 
   const XlsxWorkbook& workbook_;
   std::vector<TableBuilder::TextId> strings_;
   TableBuilder& table_;
+  std::uint64_t partBytes_ = 0;
   std::uint32_t row_ = 0, column_ = 0;
   std::int64_t lastRow_ = -1, nextColumn_ = 0;
   std::optional<std::uint64_t> lastPlace_;  // the cell before: its row above its column
@@ -144,6 +152,7 @@ void SheetReader::Read(XmlReader& xml, ProgressCounter& progress) {
     }
     const std::string_view element = xml.LocalName();
     if (!inData) {
+      if (kind == Node::Start && element == "dimension") ReadDimension(xml);
       inData = kind == Node::Start && element == "sheetData" && !xml.IsEmptyElement();
       continue;
     }
@@ -184,7 +193,9 @@ void SheetReader::StartRow(XmlReader& xml) {
   nextColumn_ = 0;
 }
 
-void SheetReader::ReadReference(XmlReader& xml, std::string_view reference) {
+// A cell reference as A1 or XFD1048576, counted from 1; none when it does not read as one.
+// Beyond the sheet's last row or column it is returned as it stands.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> ParseReference(std::string_view reference) {
   std::size_t at = 0;
   std::uint64_t column = 0, row = 0;
   while (at < reference.size() && at < 4 &&
@@ -198,13 +209,36 @@ void SheetReader::ReadReference(XmlReader& xml, std::string_view reference) {
     row = row * 10 + static_cast<unsigned>(reference[at] - '0');
     ++at;
   }
-  if (letters == 0 || at == letters || at != reference.size() || row == 0) {
-    xml.Fail("has a cell reference that cannot be read");
-  }
+  if (letters == 0 || at == letters || at != reference.size() || row == 0) return std::nullopt;
+  return std::pair{column, row};
+}
+
+void SheetReader::ReadReference(XmlReader& xml, std::string_view reference) {
+  const auto place = ParseReference(reference);
+  if (!place) xml.Fail("has a cell reference that cannot be read");
+  const auto [column, row] = *place;
   if (column > kSheetColumns) xml.Fail("has a cell beyond column 16,384");
   if (row > kSheetRows) xml.Fail("has a row beyond row 1,048,576");
   column_ = static_cast<std::uint32_t>(column - 1);
   row_ = static_cast<std::uint32_t>(row - 1);
+}
+
+// The sheet's own account of its size (<dimension ref="A1:J1048576"/>, before the cells) is
+// trusted for room only, and only as far as the part's bytes could hold: a table that knows
+// its size at once is never copied while it grows. A size that does not read changes nothing.
+void SheetReader::ReadDimension(XmlReader& xml) {
+  const std::string ref = xml.Attribute("ref").value_or("");
+  const std::size_t colon = ref.find(':');
+  const auto first = ParseReference(std::string_view(ref).substr(0, colon));
+  const auto last =
+      colon == std::string::npos ? first : ParseReference(std::string_view(ref).substr(colon + 1));
+  if (!first || !last || last->first < first->first || last->second < first->second) return;
+  const auto span = [](std::uint64_t from, std::uint64_t to, std::uint64_t most) {
+    return std::min(to, most) - std::min(from, most) + 1;
+  };
+  table_.ReserveSheet(span(first->second, last->second, kSheetRows),
+                      span(first->first, last->first, kSheetColumns),
+                      partBytes_ / kLeastBytesPerCell);
 }
 
 void SheetReader::StartCell(XmlReader& xml) {
@@ -300,7 +334,8 @@ SheetSearch ReadXlsx(const ZipPackage& package, const std::string& workbookPart,
     TableBuilder table;
     table.Reserve(static_cast<std::size_t>(
         std::min<std::uint64_t>(member->Size() / kBytesPerCell, kMostReservedCells)));
-    SheetReader reader(workbook, ReadSharedStrings(package, workbook.sharedStrings, table), table);
+    SheetReader reader(workbook, ReadSharedStrings(package, workbook.sharedStrings, table), table,
+                       member->Size());
     XmlReader xml(*member);
     ProgressCounter counter(progress, member->Size(), kProgressBytes);
     if (recordLimit) table.StopAfterRecords(*recordLimit);

@@ -31,6 +31,13 @@ TEST(DamagedPackage, IsRefusedWithItsOwnMessageAlone) {
       // the bytes are right but the checksum the zip gives for them is not
       {"checksum_deflated.xlsx",
        " is damaged: the zip member xl/worksheets/sheet1.xml fails its checksum at offset 434"},
+      // the same at the end of a part large enough to be read ahead
+      {"checksum_large.xlsx",
+       " is damaged: the zip member xl/worksheets/sheet1.xml fails its checksum at offset "
+       "7194799"},
+      {"attributes_late.xlsx",
+       " is damaged: the part xl/worksheets/sheet1.xml has an element with more than 1,000 "
+       "attributes at offset 7194704"},
       // the sheet is present, behind a local header that libgsf cannot read
       {"bad_local_header.xlsx",
        " is damaged: the zip member xl/worksheets/sheet1.xml has a bad local header at offset 902"},

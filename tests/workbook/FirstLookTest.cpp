@@ -57,6 +57,16 @@ TEST(FirstLook, CorpusWorkbooksGiveTheirFirstRecords) {
   EXPECT_GT(looked, 20);  // the corpora are there and read
 }
 
+// A part this large is read ahead while it is parsed; the look ends the reading well before
+// the part does.
+TEST(FirstLook, LargePartGivesItsFirstRecords) {
+  const std::string path = std::string(MERROWIN_DAMAGED_PACKAGES_DIR) + "/large.xlsx";
+  const Table whole = ReadWorkbook(path);
+  ASSERT_EQ(whole.RecordCount(), 50000u);
+  EXPECT_EQ(whole.Cell(49999, 0), Value(std::string("place 50001")));
+  ExpectBeginningOf(whole, FirstLook(path, 10), 10);
+}
+
 TEST(FirstLook, DelimitedTextStopsAfterTheRecordsAsked) {
   testing::TempDir dir;
   const std::string path = dir / "places.csv";

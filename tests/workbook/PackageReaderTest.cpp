@@ -77,6 +77,10 @@ TEST(PackageReader, Tables) {
       {"no_references.xlsx",
        {"1", "aB", "COLUMN1", "COLUMN2"},
        {{kEmpty, kEmpty, true, "#N/A"}, {DateTime{45351.5}, " x ", kEmpty, kEmpty}}},
+      // the sheet's declared size is no part of the table, whatever it says
+      {"dimension_huge.xlsx", {"name", "n"}, {{"x", 2.5}}},
+      {"dimension_small.xlsx", {"name", "n"}, {{"x", 2.5}}},
+      {"dimension_garbage.xlsx", {"name", "n"}, {{"x", 2.5}}},
       // neither the cell-style formats nor the conditional formats' number formats count
       {"style_formats.xlsx", {"n", "m"}, {{45000.0, 1.0}}},
       // repeated header cells, a merged cell and the covered cell under it, text:s, tab,
