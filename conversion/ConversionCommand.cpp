@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <new>
 
+#include "conversion/DocumentRecord.h"
 #include "conversion/KmlBuilder.h"
 #include "conversion/KmlWriter.h"
 #include "conversion/KmzIcon.h"
@@ -72,16 +73,7 @@ DocumentProblems BuildConversionDocument(const ConversionOptions& options, Recor
   chunks.Text() = DocumentOpening();
   for (int record = 0; record < recordCount; ++record) {
     counter.At(static_cast<std::uint64_t>(record));
-    // Asked for at every record, so a bad count fails at the first and never without one.
-    const std::int32_t fieldCount =
-        options.fieldCount ? options.fieldCount->Value() : source.FieldCount();
-    Place& place = chunks.Add();
-    ReadPlaceInto(place, source, record, fieldCount, options.columns);
-    ConvertToWgs84(place, options.datum, &problems.datumShifts);
-    std::optional<RecordProblem> problem = ProblemOf(place);
-    const bool skipped = problem && options.skipInvalid;
-    if (problem) problems.coordinates.push_back(std::move(*problem));
-    if (skipped) chunks.Drop();
+    if (!ReadDocumentRecord(chunks.Add(), source, record, options, problems)) chunks.Drop();
     chunks.RecordDone();
     source.MoveNext();
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "conversion/DocumentRecord.h"
 #include "conversion/KmlBuilder.h"
 #include "conversion/LookStyles.h"
 #include "conversion/Messages.h"
@@ -131,21 +132,13 @@ DocumentProblems BuildStandardDocument(const ConversionOptions& options, const D
       }
       source.MoveTo(record);
     }
-    // Asked for at every record, so a bad count fails at the first and never without one.
-    const std::int32_t fieldCount =
-        options.fieldCount ? options.fieldCount->Value() : source.FieldCount();
     StandardRecord& read = chunks.Add();
     // A reused record: what is only added to, or set for some records, starts empty.
     read.time.clear();
     read.lookId.clear();
     read.extendedData.clear();
-    Place& place = read.place;
-    ReadPlaceInto(place, source, record, fieldCount, options.columns);
-    ConvertToWgs84(place, options.datum, &problems.datumShifts);
-    std::optional<RecordProblem> problem = ProblemOf(place);
-    const bool skipped = problem && options.skipInvalid;
-    if (problem) problems.coordinates.push_back(std::move(*problem));
-    if (skipped) {
+    const Place& place = read.place;
+    if (!ReadDocumentRecord(read.place, source, record, options, problems)) {
       chunks.Drop();
     } else {
       if (extendedDataWriter) extendedDataWriter->Append(read.extendedData, place, source);
