@@ -59,27 +59,28 @@ DocumentProblems BuildConversionDocument(const ConversionOptions& options, Recor
     return BuildStandardDocument(options, PlanConversion(options, source), source, append,
                                  progress);
   }
-  DocumentProblems problems;
   const bool customIcon = options.iconAddress.has_value();
   const std::string iconAddress = options.iconAddress.value_or("");
   source.MoveFirst();
   const int recordCount = source.RecordCount();
   ProgressCounter counter(progress, static_cast<std::uint64_t>(recordCount), kProgressRecords);
-  PlacemarkChunks<Place> chunks(append, [&](const Place& place, std::string& out) {
-    const std::string table =
-        BuildDescriptionTable(place, options.fieldWidth, options.contentWidth, TextEscaping::Xml);
-    out += BuildPlacemark(place, table, customIcon, iconAddress);
+  DocumentRecords records(source, options);
+  PlacemarkChunks<RecordToBuild> chunks(append, [&](RecordToBuild& item, std::string& out) {
+    if (!records.Read(item.place, item.record)) return;
+    const std::string table = BuildDescriptionTable(item.place, options.fieldWidth,
+                                                    options.contentWidth, TextEscaping::Xml);
+    out += BuildPlacemark(item.place, table, customIcon, iconAddress);
   });
   chunks.Text() = DocumentOpening();
   for (int record = 0; record < recordCount; ++record) {
     counter.At(static_cast<std::uint64_t>(record));
-    if (!ReadDocumentRecord(chunks.Add(), source, record, options, problems)) chunks.Drop();
+    chunks.Add().record = record;
     chunks.RecordDone();
-    source.MoveNext();
   }
   chunks.Text() += DocumentClosing();
   chunks.Finish();
-  return problems;
+  if (recordCount > 0) source.MoveTo(recordCount - 1);
+  return records.TakeProblems();
 }
 
 ConversionOutcome RunConversion(ConversionOptions options, RecordSource& source,

@@ -1,8 +1,12 @@
 #include "conversion/DocumentRecord.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "conversion/PlaceDatum.h"
 
 namespace merrowin {
+namespace {
 
 bool ReadDocumentRecord(Place& place, const RecordSource& source, int record,
                         const ConversionOptions& options, DocumentProblems& problems) {
@@ -15,6 +19,55 @@ bool ReadDocumentRecord(Place& place, const RecordSource& source, int record,
   if (!problem) return true;
   problems.coordinates.push_back(std::move(*problem));
   return !options.skipInvalid;
+}
+
+}  // namespace
+
+bool DocumentRecords::Read(Place& place, int record, const More& more) {
+  DocumentProblems found;
+  bool written = false;
+  if (const std::unique_ptr<RecordSource> view = source_.ReadingView()) {
+    view->MoveTo(record);
+    written = ReadDocumentRecord(place, *view, record, options_, found);
+    if (written && more) more(*view, found);
+    if (found.coordinates.empty() && found.times.empty() && found.datumShifts.points == 0) {
+      return written;
+    }
+    std::lock_guard lock(mutex_);
+    Gather(found);
+    return written;
+  }
+  std::lock_guard lock(mutex_);
+  // Records mostly come one after another; a cursor that can only go forward goes no further
+  // than it must.
+  if (record == cursor_ + 1 && cursor_ >= 0) {
+    source_.MoveNext();
+  } else {
+    source_.MoveTo(record);
+  }
+  cursor_ = record;
+  written = ReadDocumentRecord(place, source_, record, options_, found);
+  if (written && more) more(source_, found);
+  Gather(found);
+  return written;
+}
+
+void DocumentRecords::Gather(DocumentProblems& found) {
+  for (RecordProblem& problem : found.coordinates) problems_.coordinates.push_back(std::move(problem));
+  for (TimeProblem& problem : found.times) problems_.times.push_back(std::move(problem));
+  problems_.datumShifts.points += found.datumShifts.points;
+  problems_.datumShifts.largestMetres =
+      std::max(problems_.datumShifts.largestMetres, found.datumShifts.largestMetres);
+}
+
+DocumentProblems DocumentRecords::TakeProblems() {
+  std::lock_guard lock(mutex_);
+  // Records are read on several threads, and in folder order: the report follows the sheet.
+  std::stable_sort(problems_.coordinates.begin(), problems_.coordinates.end(),
+                   [](const RecordProblem& a, const RecordProblem& b) { return a.row < b.row; });
+  std::stable_sort(problems_.times.begin(), problems_.times.end(),
+                   [](const TimeProblem& a, const TimeProblem& b) { return a.row < b.row; });
+  return std::move(problems_);
 }
 
 }  // namespace merrowin

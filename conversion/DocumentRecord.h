@@ -1,16 +1,47 @@
 #pragma once
 
+#include <functional>
+#include <mutex>
+
 #include "conversion/ConversionCommand.h"
 #include "conversion/Place.h"
 #include "source/RecordSource.h"
 
 namespace merrowin {
 
-// Reads the source's current record, record `record` counted from 0, into `place` as every
-// document form does: with the description `options` asks for, its point moved onto WGS-84,
-// its problem noted in `problems`. Returns whether the record is written: one with a problem
-// is left out when `options` skips them.
-bool ReadDocumentRecord(Place& place, const RecordSource& source, int record,
-                        const ConversionOptions& options, DocumentProblems& problems);
+// A record whose placemark is read and built on a worker.
+struct RecordToBuild {
+  int record = 0;  // counted from 0
+  Place place;
+};
+
+// A document's records, read where their placemarks are built, on several threads at once:
+// each read through a view of the source's own when the source gives one, else through its
+// one cursor, a record at a time. The problems found are gathered for the whole document.
+class DocumentRecords {
+ public:
+  // What else a written record gives, read from the source standing on it.
+  using More = std::function<void(const RecordSource& source, DocumentProblems& problems)>;
+
+  DocumentRecords(RecordSource& source, const ConversionOptions& options)
+      : source_(source), options_(options) {}
+
+  // Reads record `record` counted from 0 into `place` as every document form does: with the
+  // description the options ask for, its point moved onto WGS-84, its problem noted; when it
+  // is written (one with a problem is left out when the options skip them), calls `more`.
+  // Returns whether it is written.
+  bool Read(Place& place, int record, const More& more = {});
+  // The problems of every record read, in record order.
+  DocumentProblems TakeProblems();
+
+ private:
+  void Gather(DocumentProblems& found);
+
+  RecordSource& source_;
+  const ConversionOptions& options_;
+  std::mutex mutex_;  // over the problems, and the source's cursor when it gives no views
+  int cursor_ = -1;   // where the source's cursor stands, once moved
+  DocumentProblems problems_;
+};
 
 }  // namespace merrowin

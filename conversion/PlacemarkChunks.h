@@ -12,17 +12,18 @@
 
 namespace merrowin {
 
-// Gathers the records a document is built from, read on the caller's thread as `Item`s, into
-// chunks whose text `build` makes on a PlacemarkPool, and hands the texts to `append` in
-// order. Text known without building (the document's head, folder tags) goes between the items
+// Gathers the records a document is built from, named by the caller as `Item`s, into chunks
+// that `build` reads and makes the text of on a PlacemarkPool, and hands the texts to `append`
+// in order. Text known without building (the document's head, folder tags) goes between the items
 // where it stands. The first record's chunk is handed on alone and at once, so whoever opens
 // the target on it opens it once the records are known to convert, and a target that cannot
 // be created fails before any more is read.
 template <class Item>
 class PlacemarkChunks {
  public:
-  // Appends the text of one item; runs on a worker, so it reads nothing but the item.
-  using Build = std::function<void(const Item& item, std::string& out)>;
+  // Appends the text of one item, read into the item first where that is done; runs on a
+  // worker, on several at once.
+  using Build = std::function<void(Item& item, std::string& out)>;
 
   PlacemarkChunks(const std::function<void(std::string)>& append, Build build)
       : build_(std::move(build)), pool_(append) {}
@@ -34,14 +35,12 @@ class PlacemarkChunks {
     }
     return chunk_->texts.back().second;
   }
-  // The next item, to be read into: one of a chunk already built, reused for its storage, so
-  // every part of it must be set anew.
+  // The next item: one of a chunk already built, reused for its storage, so every part of it
+  // must be set anew, by the caller or by `build`.
   Item& Add() {
     if (chunk_->used == chunk_->items.size()) chunk_->items.emplace_back();
     return chunk_->items[chunk_->used++];
   }
-  // Takes back the item last added: its record is left out.
-  void Drop() { --chunk_->used; }
 
   // A record is done, whether or not it added an item.
   void RecordDone() {
@@ -92,7 +91,7 @@ class PlacemarkChunks {
   };
 
   void Submit() {
-    const std::shared_ptr<const Chunk> submitted(chunk_.release(),
+    const std::shared_ptr<Chunk> submitted(chunk_.release(),
                                                  [&spent = spent_](Chunk* done) { spent.Keep(done); });
     pool_.Submit([chunk = submitted, &build = build_](std::string& out) {
       auto text = chunk->texts.begin();

@@ -11,15 +11,16 @@
 namespace merrowin {
 namespace {
 
-// The caller reads records and the writer encodes on processors of their own when there are
-// enough; beyond a few workers the reading is what waits. The processors counted are those this
-// thread may run on, which a container or taskset may make fewer than the machine's.
+// The tasks read their records and build them, so every processor is a worker's; the caller
+// only names records, and the writer mostly waits on the disk. Beyond a few workers the writer
+// is what waits. The processors counted are those this thread may run on, which a container or
+// taskset may make fewer than the machine's.
 std::size_t WorkerCount() {
   cpu_set_t allowed;
   const int processors = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0
                              ? CPU_COUNT(&allowed)
                              : static_cast<int>(std::thread::hardware_concurrency());
-  return processors <= 1 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(processors) - 1, 3);
+  return processors <= 1 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(processors), 4);
 }
 
 }  // namespace

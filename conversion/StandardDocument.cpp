@@ -72,6 +72,7 @@ std::string TimeOf(const ConversionOptions& options, const RecordSource& source,
 
 // A record as read for its placemark, with whatever of it only the source can tell.
 struct StandardRecord {
+  int record = 0;  // counted from 0
   Place place;
   std::string time, lookId, extendedData;
 };
@@ -82,18 +83,10 @@ DocumentProblems BuildStandardDocument(const ConversionOptions& options, const D
                                        RecordSource& source,
                                        const std::function<void(std::string)>& append,
                                        Progress* progress) {
-  DocumentProblems problems;
   const bool customIcon = options.iconAddress.has_value();
   source.MoveFirst();
   const int recordCount = source.RecordCount();
   ProgressCounter counter(progress, static_cast<std::uint64_t>(recordCount), kProgressRecords);
-  PlacemarkChunks<StandardRecord> chunks(
-      append, [&](const StandardRecord& record, std::string& out) {
-        const std::string table = BuildDescriptionTable(record.place, options.fieldWidth,
-                                                        options.contentWidth, TextEscaping::Html);
-        out += BuildStandardPlacemark(record.place, table, customIcon,
-                                      {record.time, record.lookId, record.extendedData});
-      });
 
   std::vector<bool> styled;
   std::string declarations = Styles(options, plan, styled);
@@ -111,6 +104,30 @@ DocumentProblems BuildStandardDocument(const ConversionOptions& options, const D
       options.colorColumn ? BuildLegend(source.FieldDisplayName(*options.colorColumn),
                                         plan.colorValues)
                           : std::string();
+
+  DocumentRecords records(source, options);
+  PlacemarkChunks<StandardRecord> chunks(append, [&](StandardRecord& item, std::string& out) {
+    // A reused record: what is only added to, or set for some records, starts empty.
+    item.time.clear();
+    item.lookId.clear();
+    item.extendedData.clear();
+    const bool written = records.Read(
+        item.place, item.record, [&](const RecordSource& at, DocumentProblems& problems) {
+          if (extendedDataWriter) extendedDataWriter->Append(item.extendedData, item.place, at);
+          if (options.timeColumn || options.timeEndColumn) {
+            item.time = TimeOf(options, at, item.place, problems.times);
+          }
+        });
+    if (!written) return;
+    if (!plan.lookOfRecord.empty()) {
+      const std::uint32_t look = plan.lookOfRecord[static_cast<std::size_t>(item.record)];
+      if (look != 0 && styled[look - 1]) item.lookId = LookId(look);
+    }
+    const std::string table = BuildDescriptionTable(item.place, options.fieldWidth,
+                                                    options.contentWidth, TextEscaping::Html);
+    out += BuildStandardPlacemark(item.place, table, customIcon,
+                                  {item.time, item.lookId, item.extendedData});
+  });
   chunks.Text() = StandardDocumentHead(
       std::filesystem::path(options.workbookPath).filename().string(), legend, declarations);
   // Without folders from a column, one named after the sheet holds every placemark.
@@ -120,51 +137,22 @@ DocumentProblems BuildStandardDocument(const ConversionOptions& options, const D
 
   for (int done = 0; done < recordCount; ++done) {
     counter.At(static_cast<std::uint64_t>(done));
-    const int record = grouped ? plan.recordOrder[static_cast<std::size_t>(done)] : done;
-    if (grouped) {
-      // The folders' records follow one another, so a folder ends where the next begins.
-      if (done == 0 || static_cast<std::size_t>(done) == plan.folderEnds[folder]) {
-        if (done > 0) {
-          chunks.Text() += StandardFolderClosing();
-          ++folder;
-        }
-        chunks.Text() += StandardFolderOpening(plan.folderNames[folder]);
+    // The folders' records follow one another, so a folder ends where the next begins.
+    if (grouped && (done == 0 || static_cast<std::size_t>(done) == plan.folderEnds[folder])) {
+      if (done > 0) {
+        chunks.Text() += StandardFolderClosing();
+        ++folder;
       }
-      source.MoveTo(record);
+      chunks.Text() += StandardFolderOpening(plan.folderNames[folder]);
     }
-    StandardRecord& read = chunks.Add();
-    // A reused record: what is only added to, or set for some records, starts empty.
-    read.time.clear();
-    read.lookId.clear();
-    read.extendedData.clear();
-    const Place& place = read.place;
-    if (!ReadDocumentRecord(read.place, source, record, options, problems)) {
-      chunks.Drop();
-    } else {
-      if (extendedDataWriter) extendedDataWriter->Append(read.extendedData, place, source);
-      if (options.timeColumn || options.timeEndColumn) {
-        read.time = TimeOf(options, source, place, problems.times);
-      }
-      if (!plan.lookOfRecord.empty()) {
-        const std::uint32_t look = plan.lookOfRecord[static_cast<std::size_t>(record)];
-        if (look != 0 && styled[look - 1]) read.lookId = LookId(look);
-      }
-    }
+    chunks.Add().record = grouped ? plan.recordOrder[static_cast<std::size_t>(done)] : done;
     chunks.RecordDone();
-    if (!grouped) source.MoveNext();
   }
-  if (grouped) source.MoveTo(recordCount - 1);
   chunks.Text() += StandardFolderClosing();
   chunks.Text() += StandardDocumentClosing();
   chunks.Finish();
-  // Records come in folder order; the report follows the sheet.
-  if (grouped) {
-    std::stable_sort(problems.coordinates.begin(), problems.coordinates.end(),
-                     [](const RecordProblem& a, const RecordProblem& b) { return a.row < b.row; });
-    std::stable_sort(problems.times.begin(), problems.times.end(),
-                     [](const TimeProblem& a, const TimeProblem& b) { return a.row < b.row; });
-  }
-  return problems;
+  if (recordCount > 0) source.MoveTo(recordCount - 1);
+  return records.TakeProblems();
 }
 
 }  // namespace merrowin

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "source/Failure.h"
+#include "source/RecordAt.h"
 #include "source/ValueText.h"
 
 namespace merrowin {
@@ -172,6 +173,10 @@ void MemoryRecordSource::RequireField(int field) const {
   if (field < 0 || field >= FieldCount()) {
     throw Failure("List index out of bounds (" + std::to_string(field) + ")");
   }
+}
+
+std::unique_ptr<RecordSource> MemoryRecordSource::ReadingView() const {
+  return std::make_unique<RecordAt>(*this, 0);
 }
 
 }  // namespace merrowin

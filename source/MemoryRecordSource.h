@@ -44,6 +44,8 @@ class MemoryRecordSource final : public RecordSource {
   std::string SheetName() const override;
   // The table's, edits left out: they are few beside it.
   std::optional<FieldSizes> SizesOfFields(int fields) const override;
+  // Reads cells by record, as CellValue and CellText do.
+  std::unique_ptr<RecordSource> ReadingView() const override;
 
   // The current record, −1 when closed or without records.
   int CurrentRecord() const;

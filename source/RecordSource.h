@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -43,6 +44,9 @@ class RecordSource {
   // What fields 0 … fields − 1 hold over all records, when the source can tell without reading
   // them; nothing otherwise.
   virtual std::optional<FieldSizes> SizesOfFields(int) const { return std::nullopt; }
+  // A cursor of its own over these records, which another thread may move and read while this
+  // source is neither changed nor moved; none when the source has no such thing.
+  virtual std::unique_ptr<RecordSource> ReadingView() const { return nullptr; }
 };
 
 }  // namespace merrowin
