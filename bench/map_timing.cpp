@@ -128,10 +128,9 @@ int main(int argc, char** argv) {
   timer.restart();
   merrowin::ui::MapRecords read = merrowin::ui::ReadMapRecords(source, {}, merrowin::Datum::Wgs84);
   const double reading = Milliseconds(timer);
-  if (read.points.size() != places.size()) return 1;
-  std::vector<merrowin::ui::MapPoint> handed = std::move(read.points);
+  if (read.points.Size() != places.size()) return 1;
   timer.restart();
-  view.SetPoints(std::move(handed));
+  view.SetPoints(std::move(read.points));
   const double handing = Milliseconds(timer);
   view.FitAll();
 

@@ -15,6 +15,8 @@ struct LocaleFormats {
   bool designatorFirst = false;
   std::string amDesignator = "AM";
   std::string pmDesignator = "PM";
+
+  friend bool operator==(const LocaleFormats&, const LocaleFormats&) = default;
 };
 
 // Reads the formats of the process's environment locale (LC_ALL, LC_NUMERIC, LC_TIME, LANG),

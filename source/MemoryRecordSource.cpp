@@ -31,6 +31,12 @@ void MemoryRecordSource::Close() {
   edit_.reset();
 }
 
+Table MemoryRecordSource::Release() {
+  Table table = std::move(table_);
+  Close();
+  return table;
+}
+
 std::optional<FieldSizes> MemoryRecordSource::SizesOfFields(int fields) const {
   if (!open_) return std::nullopt;
   return table_.SizesOfFields(static_cast<std::size_t>(std::max(fields, 0)));

@@ -26,6 +26,8 @@ class MemoryRecordSource final : public RecordSource {
   void Open(Table table);
   // Drops everything, pending edit included.
   void Close();
+  // Closes the source and hands back the table it was opened with; edits are not in it.
+  Table Release();
   bool IsOpen() const { return open_; }
   const std::string& Name() const { return name_; }
 

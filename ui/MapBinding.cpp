@@ -64,7 +64,14 @@ void MapBinding::SetPlaces(const PlaceColumns& columns, Datum datum) {
 }
 
 void MapBinding::Reload(bool fit) {
-  MapRecords records = ReadMapRecords(source_, columns_, datum_);
+  MapRecords records;
+  if (offered_ && offered_->columns == columns_ && offered_->datum == datum_ &&
+      offered_->formats == source_.Formats()) {
+    records = std::move(offered_->records);
+    offered_.reset();
+  } else {
+    records = ReadMapRecords(source_, columns_, datum_);
+  }
   problems_ = std::move(records.problems);
   MapView& view = *panel_.View();
   view.SetPoints(std::move(records.points));

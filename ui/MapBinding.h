@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <optional>
 #include <vector>
 
 #include "conversion/Datum.h"
 #include "conversion/Place.h"
 #include "source/MemoryRecordSource.h"
+#include "ui/MapRecords.h"
 
 namespace merrowin::ui {
 
@@ -28,6 +30,11 @@ class MapBinding final : public QObject {
   void GoToRecord(int record);
   // Reads the places from `columns`, their points given on `datum`, and shows them all.
   void SetPlaces(const PlaceColumns& columns, Datum datum);
+  // The source is about to hold the sheet `records` were read from: the next reading of every
+  // record takes them instead, if it is for what they were read for.
+  void OfferRecords(MapRecordsRead records) { offered_ = std::move(records); }
+  // The records offered are no longer the source's.
+  void WithdrawRecords() { offered_.reset(); }
 
  private:
   // Reads every record again; `fit` shows them all afterwards.
@@ -48,6 +55,7 @@ class MapBinding final : public QObject {
   PlaceColumns columns_;
   Datum datum_ = Datum::Wgs84;
   std::vector<int> problems_;  // ascending
+  std::optional<MapRecordsRead> offered_;
 };
 
 }  // namespace merrowin::ui

@@ -32,7 +32,8 @@ MapRecords ReadMapRecords(const MemoryRecordSource& source, const PlaceColumns& 
   MapRecords records;
   if (!CanPlaceRecords(source, columns)) return records;
   const int count = source.RecordCount();
-  records.points.reserve(static_cast<std::size_t>(count));
+  std::vector<MapPoint> points;
+  points.reserve(static_cast<std::size_t>(count));
   RecordAt view(source, 0);
   PlaceColumns placeOnly = columns;
   placeOnly.description.emplace();  // the map shows no description
@@ -43,11 +44,13 @@ MapRecords ReadMapRecords(const MemoryRecordSource& source, const PlaceColumns& 
     ConvertToWgs84(place, datum);
     MapRecord read = MapRecordOf(place, record);
     if (read.point) {
-      records.points.push_back(std::move(*read.point));
+      points.push_back(std::move(*read.point));
     } else {
       records.problems.push_back(record);
     }
   }
+  // Projected here, so that records read away from the window's thread reach it ready to draw.
+  records.points.Assign(std::move(points));
   return records;
 }
 

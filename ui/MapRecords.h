@@ -5,6 +5,7 @@
 
 #include "conversion/Datum.h"
 #include "conversion/Place.h"
+#include "source/LocaleFormats.h"
 #include "source/MemoryRecordSource.h"
 #include "ui/map/MapPointSet.h"
 
@@ -20,8 +21,17 @@ struct MapRecord {
 
 // Every record of a source as the map shows it.
 struct MapRecords {
-  std::vector<MapPoint> points;
+  MapPointSet points;
   std::vector<int> problems;  // ascending record numbers
+};
+
+// Every record of a sheet as the map shows it, read away from the window's thread, with what
+// they were read for: they stand for the sheet only while the map shows the same.
+struct MapRecordsRead {
+  MapRecords records;
+  PlaceColumns columns;
+  Datum datum = Datum::Wgs84;
+  LocaleFormats formats;
 };
 
 // Reads record `record` (a pending edit as it stands) without moving the source's cursor, its

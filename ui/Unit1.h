@@ -5,8 +5,11 @@
 #include <QWidget>
 #include <chrono>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "conversion/KmlForm.h"
+#include "conversion/Place.h"
 #include "source/MemoryRecordSource.h"
 #include "source/SheetChoice.h"
 
@@ -34,6 +37,7 @@ class OutputFormatLink;
 class RecordGrid;
 class SheetChoiceBar;
 class RecordTableModel;
+struct MapPlan;
 
 namespace detail {
 
@@ -180,6 +184,9 @@ class TForm1 final : private detail::RecordSourceHolder, public QWidget {
   // After a first look: reads the rest of the sheet behind the grid (Unit1Rest.cpp).
   void StartRest(const std::string& workbook, const SheetChoice& sheet);
   void WireRest();
+  // What the map's records are read for beside the rest: the guess's columns, or the chosen
+  // ones once the user chose; the datum chosen.
+  MapPlan RestMapPlan() const;
   // The rest of the sheet was read: the whole sheet takes the first look's place, or the grid
   // empties with the failure found late.
   void RestArrived();
@@ -214,6 +221,9 @@ class TForm1 final : private detail::RecordSourceHolder, public QWidget {
   // The user chose the place's columns or datum while the rest was read: the guess then stays
   // as it was made from the first look.
   bool placesChosenMeanwhile_ = false;
+  // While the whole sheet takes the first look's place: its records with a coordinate problem,
+  // counted beside the window for these columns.
+  std::optional<std::pair<PlaceColumns, int>> restProblemCount_;
 };
 
 }  // namespace merrowin::ui

@@ -113,7 +113,11 @@ void TForm1::BuildAdditions() {
 }
 
 void TForm1::ShowProblemCount() {
-  const int count = DataSource1->ProblemRecordCount();
+  // The map's problems are the grid's marks: counted beside the window, they need no pass here.
+  const int count =
+      restProblemCount_ && restProblemCount_->first == DataSource1->MarkedPlaceColumns()
+          ? restProblemCount_->second
+          : DataSource1->ProblemRecordCount();
   ProblemCount->setText(count == 0 ? QString() : tr("坐标有误的记录：%1 条").arg(count));
 }
 

@@ -54,6 +54,7 @@ void TForm1::WireChoices() {
           [this](int index) { CatchFailures([&] { SheetChosen(index); }); });
   connect(Choices1, &ChoicePanel::placesChosen, this, [this] {
     placesChosenMeanwhile_ = true;
+    if (rest_->Running()) rest_->PlanMap(RestMapPlan());
     CatchFailures([this] { PlacesChosen(); });
   });
   WireRest();

@@ -1,6 +1,7 @@
 // The rest of a long sheet, read behind the grid that shows its first look.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <algorithm>
 #include <new>
@@ -38,15 +39,20 @@ void TForm1::WireRest() {
 }
 
 void TForm1::StartRest(const std::string& workbook, const SheetChoice& sheet) {
-  rest_->Start(workbook, ReadRequest{sheet, {}, {}});
+  rest_->Start(workbook, ReadRequest{sheet, {}, {}}, RestMapPlan());
   Choices1->Line()->ShowReadingRest(0);
+}
+
+MapPlan TForm1::RestMapPlan() const {
+  return {placesChosenMeanwhile_ ? std::optional(Choices1->PlaceColumnsChosen()) : std::nullopt,
+          Choices1->DatumChosen(), mainCore.Formats()};
 }
 
 void TForm1::RestArrived() {
   const std::string workbook = sheetWorkbook_;
-  Table table;
+  WholeSheet whole;
   try {
-    table = rest_->Take();
+    whole = rest_->Take();
   } catch (...) {
     // Damage found late fails the open as a whole, as it would have before the first look.
     DataSource1->Empty();
@@ -66,8 +72,16 @@ void TForm1::RestArrived() {
   const int vertical = DBGrid1->verticalScrollBar()->value();
   const int horizontal = DBGrid1->horizontalScrollBar()->value();
   const std::optional<ColumnGuess> guess =
-      placesChosenMeanwhile_ ? std::nullopt : std::optional(GuessPlaceColumns(table));
-  DataSource1->TakeWhole(std::move(table));
+      placesChosenMeanwhile_ ? std::nullopt : std::optional(std::move(whole.guess));
+  // The map and the problem count take the records read beside the window, unless what they
+  // show changes meanwhile.
+  restProblemCount_.emplace(whole.map.columns, static_cast<int>(whole.map.records.problems.size()));
+  MapBinding1->OfferRecords(std::move(whole.map));
+  const auto withdraw = qScopeGuard([this] {
+    MapBinding1->WithdrawRecords();
+    restProblemCount_.reset();
+  });
+  DataSource1->TakeWhole(std::move(whole.table));
 
   const int shown = DataSource1->columnCount();
   std::vector<std::string> headers;

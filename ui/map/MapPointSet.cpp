@@ -32,6 +32,12 @@ void MapPointSet::Assign(std::vector<MapPoint> points) {
   ++revision_;
 }
 
+void MapPointSet::Assign(MapPointSet points) {
+  const std::uint64_t revision = revision_ + 1;
+  *this = std::move(points);
+  revision_ = revision;
+}
+
 void MapPointSet::Put(const MapPoint& point) {
   if (point.record < 0) return;
   const auto record = static_cast<std::size_t>(point.record);

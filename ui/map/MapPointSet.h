@@ -23,6 +23,9 @@ class MapPointSet {
  public:
   // Replaces every point; a record given twice keeps its last point.
   void Assign(std::vector<MapPoint> points);
+  // Replaces every point by those of `points`, set up elsewhere (as on another thread); a
+  // change here, whatever `points` counted.
+  void Assign(MapPointSet points);
   // Adds the record's point or moves it.
   void Put(const MapPoint& point);
   // Takes the record's point off the map; nothing if it has none.

@@ -55,6 +55,11 @@ void MapView::SetPoints(std::vector<MapPoint> points) {
   update();
 }
 
+void MapView::SetPoints(MapPointSet points) {
+  points_.Assign(std::move(points));
+  update();
+}
+
 void MapView::SetPoint(const MapPoint& point) {
   points_.Put(point);
   if (point.record == current_) SetCurrentRecord(current_);

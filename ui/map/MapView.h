@@ -28,6 +28,7 @@ class MapView final : public QWidget {
 
   // Replaces every point; the view stays where it is (FitAll shows them all).
   void SetPoints(std::vector<MapPoint> points);
+  void SetPoints(MapPointSet points);
   // Adds the record's point or moves it, as after its coordinates were edited.
   void SetPoint(const MapPoint& point);
   // Takes the record's point off the map, as when its coordinates became unreadable.
