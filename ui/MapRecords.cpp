@@ -39,7 +39,7 @@ MapRecords ReadMapRecords(const MemoryRecordSource& source, const PlaceColumns& 
   placeOnly.description.emplace();  // the map shows no description
   Place place;
   for (int record = 0; record < count; ++record) {
-    view.SetRecord(record);
+    view.MoveTo(record);
     ReadPlaceInto(place, view, record, 0, placeOnly);
     ConvertToWgs84(place, datum);
     MapRecord read = MapRecordOf(place, record);
