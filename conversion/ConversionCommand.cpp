@@ -74,12 +74,12 @@ DocumentProblems BuildConversionDocument(const ConversionOptions& options, Recor
   chunks.Text() = DocumentOpening();
   for (int record = 0; record < recordCount; ++record) {
     counter.At(static_cast<std::uint64_t>(record));
+    records.Follow(record);
     chunks.Add().record = record;
     chunks.RecordDone();
   }
   chunks.Text() += DocumentClosing();
   chunks.Finish();
-  if (recordCount > 0) source.MoveTo(recordCount - 1);
   return records.TakeProblems();
 }
 

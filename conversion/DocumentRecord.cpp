@@ -23,6 +23,13 @@ bool ReadDocumentRecord(Place& place, const RecordSource& source, int record,
 
 }  // namespace
 
+DocumentRecords::DocumentRecords(RecordSource& source, const ConversionOptions& options)
+    : source_(source), options_(options), views_(source.ReadingView() != nullptr) {}
+
+void DocumentRecords::Follow(int record) {
+  if (views_) source_.MoveTo(record);
+}
+
 bool DocumentRecords::Read(Place& place, int record, const More& more) {
   DocumentProblems found;
   bool written = false;

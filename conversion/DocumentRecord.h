@@ -23,8 +23,12 @@ class DocumentRecords {
   // What else a written record gives, read from the source standing on it.
   using More = std::function<void(const RecordSource& source, DocumentProblems& problems)>;
 
-  DocumentRecords(RecordSource& source, const ConversionOptions& options)
-      : source_(source), options_(options) {}
+  DocumentRecords(RecordSource& source, const ConversionOptions& options);
+
+  // The caller has named record `record` for building: the source's own cursor goes there,
+  // so that it stands where the conversion got to, cancelled or failed, as whoever shows the
+  // source expects. A source without views is moved by the reading instead.
+  void Follow(int record);
 
   // Reads record `record` counted from 0 into `place` as every document form does: with the
   // description the options ask for, its point moved onto WGS-84, its problem noted; when it
@@ -39,6 +43,7 @@ class DocumentRecords {
 
   RecordSource& source_;
   const ConversionOptions& options_;
+  const bool views_;  // whether the source gives views
   std::mutex mutex_;  // over the problems, and the source's cursor when it gives no views
   int cursor_ = -1;   // where the source's cursor stands, once moved
   DocumentProblems problems_;

@@ -145,13 +145,15 @@ DocumentProblems BuildStandardDocument(const ConversionOptions& options, const D
       }
       chunks.Text() += StandardFolderOpening(plan.folderNames[folder]);
     }
-    chunks.Add().record = grouped ? plan.recordOrder[static_cast<std::size_t>(done)] : done;
+    const int record = grouped ? plan.recordOrder[static_cast<std::size_t>(done)] : done;
+    records.Follow(record);
+    chunks.Add().record = record;
     chunks.RecordDone();
   }
   chunks.Text() += StandardFolderClosing();
   chunks.Text() += StandardDocumentClosing();
   chunks.Finish();
-  if (recordCount > 0) source.MoveTo(recordCount - 1);
+  if (grouped) source.MoveTo(recordCount - 1);
   return records.TakeProblems();
 }
 
