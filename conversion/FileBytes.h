@@ -24,7 +24,7 @@ inline constexpr const char* kStreamWriteError = "Stream write error";
 class FileBytes {
  public:
   // Direct writes go in blocks of this many bytes, aligned to it in memory and in the file.
-  static constexpr std::size_t kDirectBlockBytes = std::size_t{4} << 20;
+  static constexpr std::size_t kDirectBlockBytes = std::size_t{2} << 20;
   // What the file system asks of a direct write's length, offset and memory; 4,096 serves
   // every common one.
   static constexpr std::size_t kDirectAlignment = 4096;
