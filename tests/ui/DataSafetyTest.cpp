@@ -19,24 +19,6 @@ using merrowin::ui::TForm1;
 
 namespace {
 
-const QString kFixtures = QStringLiteral(MERROWIN_SOURCE_DIR "/tests/fixtures/");
-
-QByteArray FileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-// The KML text of a written classic file: UTF-16LE after the byte-order mark.
-QString KmlText(const QByteArray& bytes) {
-  return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
-                            (bytes.size() - 2) / 2);
-}
-
 }  // namespace
 
 class DataSafetyTest : public QObject {

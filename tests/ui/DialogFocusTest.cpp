@@ -17,8 +17,6 @@ using merrowin::ui::TForm1;
 
 namespace {
 
-const QString kFixtures = QStringLiteral(MERROWIN_SOURCE_DIR "/tests/fixtures/");
-
 bool ListShows() { return QApplication::activePopupWidget() != nullptr; }
 
 // Types `text` into the dialog's name box until its completion list shows. The dialog reads

@@ -67,15 +67,6 @@ QByteArray CodedPlacesText(int records, bool codesTurnToText) {
   return text;
 }
 
-// The text of a written file: UTF-16LE after its byte-order mark for the classic document.
-QString WrittenText(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = file.readAll();
-  if (!bytes.startsWith("\xFF\xFE")) return QString::fromUtf8(bytes);
-  return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
-                            (bytes.size() - 2) / 2);
-}
 
 }  // namespace
 

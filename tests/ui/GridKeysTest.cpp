@@ -19,17 +19,6 @@ const QString kPlaces = QStringLiteral(MERROWIN_SOURCE_DIR "/tests/fixtures/plac
 const QStringList kNames = {"故宫", "外滩", "西湖", "八达岭长城", "布达拉宫"};
 const QString kCurrentMark = QStringLiteral("\u25B6");
 
-// The KML text of a written file: UTF-16LE after the byte-order mark.
-QString KmlText(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    return {};
-  }
-  const QByteArray bytes = file.readAll();
-  return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
-                            (bytes.size() - 2) / 2);
-}
-
 }  // namespace
 
 // The window's grid as a person uses it: keys pressed and cells clicked through the window.
@@ -150,7 +139,7 @@ class GridKeysTest : public QObject {
     form_->Edit2->setText(output);
     ClickOn(form_->Button1);
     QCOMPARE(dialogs_->MessageTexts().last(), QStringLiteral("转换完毕，欢迎使用"));
-    const QString kml = KmlText(output);
+    const QString kml = WrittenText(output);
     QCOMPARE(kml.count(QStringLiteral("<Placemark>")), names.size());
     for (const QString& name : kNames + QStringList({"Xihu"})) {
       QCOMPARE(kml.contains("<name>" + name + "</name>"), names.contains(name));

@@ -32,7 +32,6 @@ using merrowin::ui::TForm1;
 
 namespace {
 
-const QString kFixtures = QStringLiteral(MERROWIN_SOURCE_DIR "/tests/fixtures/");
 // No sheet1: 工作表1 (序号, 名称, 纬度, 经度, 类别) with three places, then 坐标 (名称, 坐标,
 // 备注) with two places whose cell holds both coordinates.
 const QString kSheetChoices = kFixtures + QStringLiteral("sheet_choices.xls");
@@ -58,17 +57,6 @@ void ChooseEntry(QComboBox* box, int index) {
 }
 
 // The text of a written file: UTF-16LE after its byte-order mark for the classic document,
-// UTF-8 otherwise.
-QString WrittenText(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = file.readAll();
-  if (bytes.startsWith("\xFF\xFE")) {
-    return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
-                              (bytes.size() - 2) / 2);
-  }
-  return QString::fromUtf8(bytes);
-}
 
 }  // namespace
 

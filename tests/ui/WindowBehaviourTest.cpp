@@ -35,18 +35,6 @@ using merrowin::ui::TForm1;
 
 namespace {
 
-const QString kFixtures = QStringLiteral(MERROWIN_SOURCE_DIR "/tests/fixtures/");
-
-QByteArray FileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
 // A workbook of `rows` records, large enough that its work can be caught under way.
 QString MakeLargeWorkbook(const QTemporaryDir& folder, int rows) {
   const QString workbook = folder.filePath(QStringLiteral("large.xls"));

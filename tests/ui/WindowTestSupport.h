@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QByteArray>
+#include <QFile>
 #include <QKeyEvent>
+#include <QString>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -54,3 +57,28 @@ inline void TypeInto(QLineEdit* box, const QString& text) {
   PressKey(box, Qt::Key_A, Qt::ControlModifier);
   TypeText(box, text);
 }
+
+// The committed fixtures the window tests open.
+inline const QString kFixtures = QStringLiteral(MERROWIN_SOURCE_DIR "/tests/fixtures/");
+
+// The bytes of a file; none when it cannot be read.
+inline QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The text of a written KML document: UTF-16LE after the byte-order mark (the classic form),
+// else UTF-8.
+inline QString KmlText(const QByteArray& bytes) {
+  if (!bytes.startsWith("\xFF\xFE")) return QString::fromUtf8(bytes);
+  return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
+                            (bytes.size() - 2) / 2);
+}
+
+// The same of the file at `path`; empty when it cannot be read.
+inline QString WrittenText(const QString& path) { return KmlText(FileBytes(path)); }

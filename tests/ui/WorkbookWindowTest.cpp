@@ -22,14 +22,6 @@ using merrowin::ui::TForm1;
 
 namespace {
 
-const QString kFixtures = QStringLiteral(MERROWIN_SOURCE_DIR "/tests/fixtures/");
-
-// The KML text of a written file: UTF-16LE after the byte-order mark.
-QString KmlText(const QByteArray& bytes) {
-  return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
-                            (bytes.size() - 2) / 2);
-}
-
 // The progress dialogs shown anywhere in the application while it is installed.
 class ShownProgressDialogs : public QObject {
  public:
