@@ -66,7 +66,7 @@ DocumentProblems BuildConversionDocument(const ConversionOptions& options, Recor
   ProgressCounter counter(progress, static_cast<std::uint64_t>(recordCount), kProgressRecords);
   DocumentRecords records(source, options);
   PlacemarkChunks<RecordToBuild> chunks(append, [&](RecordToBuild& item, std::string& out) {
-    if (!records.Read(item.place, item.record)) return;
+    if (!records.Read(item)) return;
     const std::string table = BuildDescriptionTable(item.place, options.fieldWidth,
                                                     options.contentWidth, TextEscaping::Xml);
     out += BuildPlacemark(item.place, table, customIcon, iconAddress);

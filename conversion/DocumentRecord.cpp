@@ -1,7 +1,6 @@
 #include "conversion/DocumentRecord.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "conversion/PlaceDatum.h"
 
@@ -30,13 +29,17 @@ void DocumentRecords::Follow(int record) {
   if (views_) source_.MoveTo(record);
 }
 
-bool DocumentRecords::Read(Place& place, int record, const More& more) {
+bool DocumentRecords::Read(RecordToBuild& item, const More& more) {
+  Place& place = item.place;
+  const int record = item.record;
   DocumentProblems found;
   bool written = false;
-  if (const std::unique_ptr<RecordSource> view = source_.ReadingView()) {
-    view->MoveTo(record);
-    written = ReadDocumentRecord(place, *view, record, options_, found);
-    if (written && more) more(*view, found);
+  if (views_) {
+    if (!item.view) item.view = source_.ReadingView();
+    RecordSource& view = *item.view;
+    view.MoveTo(record);
+    written = ReadDocumentRecord(place, view, record, options_, found);
+    if (written && more) more(view, found);
     if (found.coordinates.empty() && found.times.empty() && found.datumShifts.points == 0) {
       return written;
     }
@@ -60,7 +63,8 @@ bool DocumentRecords::Read(Place& place, int record, const More& more) {
 }
 
 void DocumentRecords::Gather(DocumentProblems& found) {
-  for (RecordProblem& problem : found.coordinates) problems_.coordinates.push_back(std::move(problem));
+  for (RecordProblem& problem : found.coordinates)
+    problems_.coordinates.push_back(std::move(problem));
   for (TimeProblem& problem : found.times) problems_.times.push_back(std::move(problem));
   problems_.datumShifts.points += found.datumShifts.points;
   problems_.datumShifts.largestMetres =

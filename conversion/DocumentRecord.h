@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <mutex>
 
 #include "conversion/ConversionCommand.h"
@@ -13,6 +14,7 @@ namespace merrowin {
 struct RecordToBuild {
   int record = 0;  // counted from 0
   Place place;
+  std::unique_ptr<RecordSource> view;  // the cursor it is read through, kept for the next
 };
 
 // A document's records, read where their placemarks are built, on several threads at once:
@@ -30,11 +32,11 @@ class DocumentRecords {
   // source expects. A source without views is moved by the reading instead.
   void Follow(int record);
 
-  // Reads record `record` counted from 0 into `place` as every document form does: with the
-  // description the options ask for, its point moved onto WGS-84, its problem noted; when it
-  // is written (one with a problem is left out when the options skip them), calls `more`.
-  // Returns whether it is written.
-  bool Read(Place& place, int record, const More& more = {});
+  // Reads `item.record` into `item.place` as every document form does: with the description
+  // the options ask for, its point moved onto WGS-84, its problem noted; when it is written
+  // (one with a problem is left out when the options skip them), calls `more`. Returns whether
+  // it is written.
+  bool Read(RecordToBuild& item, const More& more = {});
   // The problems of every record read, in record order.
   DocumentProblems TakeProblems();
 

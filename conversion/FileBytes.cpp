@@ -132,8 +132,7 @@ void FileBytes::WriteBlocks() {
     Pending block = pending_;
     lock.unlock();
     while (block.written < block.size) {
-      const ssize_t written =
-          ::write(fd_, block.data + block.written, block.size - block.written);
+      const ssize_t written = ::write(fd_, block.data + block.written, block.size - block.written);
       if (written < 0 && errno == EINTR) continue;
       if (written <= 0) {
         block.error = written < 0 ? errno : EIO;

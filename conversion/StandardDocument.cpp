@@ -44,8 +44,8 @@ std::string Styles(const ConversionOptions& options, const DocumentPlan& plan,
 
 // The record's TimeStamp or TimeSpan, empty without a time; a cell that is no date is
 // reported and leaves the record without a time.
-std::string TimeOf(const ConversionOptions& options, const RecordSource& source,
-                   const Place& place, std::vector<TimeProblem>& problems) {
+std::string TimeOf(const ConversionOptions& options, const RecordSource& source, const Place& place,
+                   std::vector<TimeProblem>& problems) {
   std::optional<std::string> times[2];
   bool bad = false;
   const std::optional<int> columns[2] = {options.timeColumn, options.timeEndColumn};
@@ -71,9 +71,7 @@ std::string TimeOf(const ConversionOptions& options, const RecordSource& source,
 }
 
 // A record as read for its placemark, with whatever of it only the source can tell.
-struct StandardRecord {
-  int record = 0;  // counted from 0
-  Place place;
+struct StandardRecord : RecordToBuild {
   std::string time, lookId, extendedData;
 };
 
@@ -101,9 +99,9 @@ DocumentProblems BuildStandardDocument(const ConversionOptions& options, const D
     extendedDataWriter.emplace(kFieldsSchemaId, names, plan.fieldTypes);
   }
   const std::string legend =
-      options.colorColumn ? BuildLegend(source.FieldDisplayName(*options.colorColumn),
-                                        plan.colorValues)
-                          : std::string();
+      options.colorColumn
+          ? BuildLegend(source.FieldDisplayName(*options.colorColumn), plan.colorValues)
+          : std::string();
 
   DocumentRecords records(source, options);
   PlacemarkChunks<StandardRecord> chunks(append, [&](StandardRecord& item, std::string& out) {
@@ -111,8 +109,8 @@ DocumentProblems BuildStandardDocument(const ConversionOptions& options, const D
     item.time.clear();
     item.lookId.clear();
     item.extendedData.clear();
-    const bool written = records.Read(
-        item.place, item.record, [&](const RecordSource& at, DocumentProblems& problems) {
+    const bool written =
+        records.Read(item, [&](const RecordSource& at, DocumentProblems& problems) {
           if (extendedDataWriter) extendedDataWriter->Append(item.extendedData, item.place, at);
           if (options.timeColumn || options.timeEndColumn) {
             item.time = TimeOf(options, at, item.place, problems.times);

@@ -67,7 +67,7 @@ class PartBytes {
   Piece current_;  // given by the last Read, while read here
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<Piece> ready_;  // read ahead, not yet given
+  std::deque<Piece> ready_;   // read ahead, not yet given
   std::vector<Piece> spare_;  // given, to be read into again
   bool ended_ = false;        // the reading thread has read its last piece
   bool stopping_ = false;

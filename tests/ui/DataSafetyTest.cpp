@@ -17,10 +17,6 @@
 
 using merrowin::ui::TForm1;
 
-namespace {
-
-}  // namespace
-
 class DataSafetyTest : public QObject {
   Q_OBJECT
 

@@ -67,7 +67,6 @@ QByteArray CodedPlacesText(int records, bool codesTurnToText) {
   return text;
 }
 
-
 }  // namespace
 
 // A sheet longer than the first look: shown at once, the rest read behind the grid.

@@ -56,8 +56,6 @@ void ChooseEntry(QComboBox* box, int index) {
   QTRY_VERIFY(!list->isVisible());
 }
 
-// The text of a written file: UTF-16LE after its byte-order mark for the classic document,
-
 }  // namespace
 
 // The worksheet, column, description, 样式 and datum choices of the window, through clicks.
