@@ -42,7 +42,7 @@ class PlacemarkChunks {
     return chunk_->items[chunk_->used++];
   }
 
-  // A record is done, whether or not it added an item.
+  // The item last added is named.
   void RecordDone() {
     if (!first_ && chunk_->used < kChunkItems) return;
     Submit();
@@ -68,7 +68,8 @@ class PlacemarkChunks {
   };
 
   // Chunks whose text is built, kept for the next records: reading into items that already
-  // have their storage costs no allocation on the reading thread and no free on a worker's.
+  // have their storage costs no allocation, and no free on another thread than the one that
+  // allocated.
   class Spent {
    public:
     void Keep(Chunk* chunk) {
@@ -92,7 +93,7 @@ class PlacemarkChunks {
 
   void Submit() {
     const std::shared_ptr<Chunk> submitted(chunk_.release(),
-                                                 [&spent = spent_](Chunk* done) { spent.Keep(done); });
+                                           [&spent = spent_](Chunk* done) { spent.Keep(done); });
     pool_.Submit([chunk = submitted, &build = build_](std::string& out) {
       auto text = chunk->texts.begin();
       for (std::size_t i = 0; i <= chunk->used; ++i) {

@@ -4,8 +4,8 @@
 #include <QByteArray>
 #include <QFile>
 #include <QKeyEvent>
-#include <QString>
 #include <QLineEdit>
+#include <QString>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
