@@ -291,6 +291,9 @@ class WindowBehaviourTest : public QObject {
     QVERIFY(WriteFile(output, "old"));
     OpenWithBrowseButton(converting ? large : places);
     if (converting) {
+      // The rest of the sheet is in first: otherwise 转换 waits for it, and the cancel would
+      // end that wait rather than the conversion.
+      QTRY_COMPARE(form_->mainCore.RecordCount(), 3000);
       TypeInto(form_->Edit2, output);
       dialogs_->Press(QStringLiteral("替换"));
     }
