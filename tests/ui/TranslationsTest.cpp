@@ -120,11 +120,11 @@ class TranslationsTest : public QObject {
   // Without a catalogue (the C locale) a failure reads exactly as the core words it.
   void untranslatedFailuresKeepTheCoresText() {
     QVERIFY(!merrowin::ui::WindowTranslated());
-    const merrowin::ui::ConversionFailure outOfBounds("List index out of bounds (4)",
-                                                      QStringLiteral("10"));
+    const merrowin::ui::ConversionFailure outOfBounds(
+        merrowin::Failure(merrowin::FailureKind::ListIndexOutOfBounds, {"4"}), QStringLiteral("10"));
     // The error box's rule adds no full stop after ")".
     QCOMPARE(merrowin::ui::FailureText(outOfBounds), QStringLiteral("List index out of bounds (4)"));
-    QCOMPARE(merrowin::ui::FailureText(merrowin::Failure("Icon image is not valid")),
+    QCOMPARE(merrowin::ui::FailureText(merrowin::Failure(merrowin::FailureKind::IconInvalid)),
              QStringLiteral("Icon image is not valid."));
   }
 
@@ -132,8 +132,8 @@ class TranslationsTest : public QObject {
   void chineseWindowAndFailures() {
     QVERIFY(merrowin::ui::InstallTranslations(*qApp, QLocale(QStringLiteral("zh_CN")), {kCatalogues}));
     QVERIFY(merrowin::ui::WindowTranslated());
-    const merrowin::ui::ConversionFailure outOfBounds("List index out of bounds (4)",
-                                                      QStringLiteral("10"));
+    const merrowin::ui::ConversionFailure outOfBounds(
+        merrowin::Failure(merrowin::FailureKind::ListIndexOutOfBounds, {"4"}), QStringLiteral("10"));
     QCOMPARE(merrowin::ui::FailureText(outOfBounds),
              QStringLiteral("字段数 10 超过了工作表的列数 4。"));
     merrowin::ReadFailure noSheet;
@@ -142,10 +142,10 @@ class TranslationsTest : public QObject {
     noSheet.worksheets = {"数据", "说明"};
     QCOMPARE(merrowin::ui::FailureText(merrowin::WorkbookFailure(noSheet)),
              QStringLiteral("“/tmp/a.xls”中没有名为 sheet1 的工作表（它的工作表有：数据、说明）。"));
-    QCOMPARE(merrowin::ui::FailureText(merrowin::Failure("'abc' is not a valid integer value")),
+    QCOMPARE(merrowin::ui::FailureText(merrowin::Failure(merrowin::FailureKind::NotAnInteger, {"abc"})),
              QStringLiteral("“abc”不是有效的整数。"));
     // A failure of no known kind still reaches the user, in the core's words.
-    QCOMPARE(merrowin::ui::FailureText(merrowin::Failure("Something new")),
+    QCOMPARE(merrowin::ui::FailureText(std::runtime_error("Something new")),
              QStringLiteral("Something new."));
 
     DialogScript dialogs;
@@ -214,9 +214,8 @@ class TranslationsTest : public QObject {
          merrowin::ui::FailureText(merrowin::ColumnNotFound("经度2", {"名称", "经度"})),
          "找不到列“经度2”；表中的列有：名称, 经度。"},
         {"no room for the output",
-         merrowin::ui::FailureText(merrowin::Failure(
-             "Cannot create file \"/tmp/o.kml\". The KML would need about 33.5 TB; 9.8 GB are free "
-             "on /tmp")),
+         merrowin::ui::FailureText(merrowin::Failure(merrowin::FailureKind::NoRoomForOutput,
+                                                     {"/tmp/o.kml", "KML", "33.5 TB", "9.8 GB", "/tmp"})),
          "无法创建文件“/tmp/o.kml”：这个 KML 文件大约需要 33.5 TB，而 /tmp 上只剩 9.8 GB 的空间。"},
         {"column not found, no columns",
          merrowin::ui::FailureText(merrowin::ColumnNotFound("3", {})), "找不到列“3”；工作表里没有列。"},
