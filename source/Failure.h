@@ -8,7 +8,7 @@
 namespace merrowin {
 
 // One kind per sentence the user may read; the details a kind takes fill its sentence, in the
-// order given here.
+// order given here. Worded stays last, so that the kinds can be walked up to it.
 enum class FailureKind {
   TooManyTexts,             // a worksheet holds more texts than a table indexes
   ColumnBeyondLast,         // a cell's column is beyond the last a table holds
@@ -16,7 +16,7 @@ enum class FailureKind {
   TooManyRecords,           // a worksheet holds more records than a record source counts
   ClosedDataset,            // {record source's name, or empty}
   ListIndexOutOfBounds,     // {field number}
-  NoRoomForOutput,          // {absolute output path, "KML" or "KMZ", bytes needed, bytes free, mount point}
+  NoRoomForOutput,          // {absolute path, "KML" or "KMZ", size needed, size free, mount point}
   StreamWriteError,         // the output could not be written to the end
   IconNotFound,             // {icon path}
   IconUnreadable,           // {icon path, system error text}
