@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
     std::cerr << "merrowin-cli: " << TerminalText(error.what()) << '\n';
     return 2;
   } catch (const std::bad_alloc&) {
-    failure = NotEnoughMemoryMessage(arguments.workbook);  // reading counts as converting
+    failure = FailureMessage(FailureKind::NotEnoughMemory, {arguments.workbook});  // reading counts as converting
   } catch (const std::exception& error) {
     failure = FailureText(error);  // a Failure, or a system error: still one clear line
     if (IsBadChoice(error)) status = 2;

@@ -3,11 +3,18 @@
 #include "source/NameChoice.h"
 
 namespace merrowin {
+namespace {
+
+std::vector<std::string> Prepended(const std::string& first, const std::vector<std::string>& rest) {
+  std::vector<std::string> all{first};
+  all.insert(all.end(), rest.begin(), rest.end());
+  return all;
+}
+
+}  // namespace
 
 ColumnNotFound::ColumnNotFound(const std::string& wanted, const std::vector<std::string>& columns)
-    : Failure("Column \"" + wanted + "\" not found; " +
-              (columns.empty() ? std::string("the sheet has no columns")
-                               : "the columns are: " + NameList(columns))) {}
+    : Failure(FailureKind::ColumnNotFound, Prepended(wanted, columns)) {}
 
 int ResolveColumn(std::string_view wanted, const std::vector<std::string>& columns) {
   const std::optional<std::size_t> found = FindNameOrNumber(wanted, columns);

@@ -102,7 +102,7 @@ ConversionOutcome RunConversion(ConversionOptions options, RecordSource& source,
   try {
     if (options.form != KmlForm::Classic) plan = PlanConversion(options, source);
   } catch (const std::bad_alloc&) {
-    throw Failure(NotEnoughMemoryMessage(options.workbookPath));
+    throw Failure(FailureKind::NotEnoughMemory, {options.workbookPath});
   }
   // The icon column's files travel in the KMZ too; a missing one costs its records their icon
   // only.
@@ -133,7 +133,7 @@ ConversionOutcome RunConversion(ConversionOptions options, RecordSource& source,
     outcome.timeProblems = std::move(problems.times);
     outcome.datumShifts = problems.datumShifts;
   } catch (const std::bad_alloc&) {
-    throw Failure(NotEnoughMemoryMessage(options.workbookPath));
+    throw Failure(FailureKind::NotEnoughMemory, {options.workbookPath});
   }
   return outcome;
 }

@@ -116,7 +116,7 @@ void FileBytes::Settle() {
     settled = std::exchange(pending_, Pending{});
   }
   if (settled.error != 0 && !(settled.error == EINVAL && settled.written == 0)) {
-    throw Failure(kStreamWriteError);
+    throw Failure(FailureKind::StreamWriteError);
   }
   if (settled.written == settled.size) return;
   // Refused (EINVAL before any byte) or cut short at an offset that may not be aligned.
@@ -160,7 +160,7 @@ void FileBytes::WriteThrough(const char* data, std::size_t size) {
   while (size > 0) {
     const ssize_t written = ::write(fd_, data, size);
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) throw Failure(kStreamWriteError);
+    if (written <= 0) throw Failure(FailureKind::StreamWriteError);
     data += written;
     size -= static_cast<std::size_t>(written);
   }

@@ -12,8 +12,6 @@
 
 namespace merrowin {
 
-inline constexpr const char* kStreamWriteError = "Stream write error";
-
 // Writes bytes to a file descriptor in full, retrying short writes. To a regular file it writes
 // past the page cache (O_DIRECT) in large aligned blocks, one block on a thread of its own
 // while the next is filled: the kernel then neither copies every byte into the cache nor has

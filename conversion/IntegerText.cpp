@@ -69,7 +69,7 @@ std::optional<std::int32_t> ReadIntegerText(std::string_view text) {
 
 std::int32_t ParseIntegerText(std::string_view text) {
   const std::optional<std::int32_t> value = ReadIntegerText(text);
-  if (!value) throw Failure(IntegerTextFailure{std::string(text)}.Message());
+  if (!value) throw Failure(FailureKind::NotAnInteger, {std::string(text)});
   return *value;
 }
 
@@ -79,10 +79,6 @@ std::string IntegerText(std::int32_t value) {
   return std::string(buffer, result.ptr);
 }
 
-std::string IntegerTextFailure::Message() const {
-  return "'" + text + "' is not a valid integer value";
-}
-
 DeferredInteger::DeferredInteger(std::string_view text)
     : value_(IntegerTextFailure{std::string(text)}) {
   if (const std::optional<std::int32_t> value = ReadIntegerText(text)) value_ = *value;
@@ -90,7 +86,7 @@ DeferredInteger::DeferredInteger(std::string_view text)
 
 std::int32_t DeferredInteger::Value() const {
   if (const auto* failure = std::get_if<IntegerTextFailure>(&value_)) {
-    throw Failure(failure->Message());
+    throw Failure(FailureKind::NotAnInteger, {failure->text});
   }
   return std::get<std::int32_t>(value_);
 }

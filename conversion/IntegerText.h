@@ -20,8 +20,6 @@ std::string IntegerText(std::int32_t value);
 // A text that is no integer: the failure ParseIntegerText raises, kept as a value.
 struct IntegerTextFailure {
   std::string text;
-  // "'%s' is not a valid integer value"
-  std::string Message() const;
 };
 
 // A number, or the failure of a text that is none, raised only where the number is needed.

@@ -32,8 +32,8 @@ bool WebAddress(std::string_view address) {
 
 void FailIconFile(const std::string& path, int error) {
   // A file that is not there is not found; one that is there but will not open says why.
-  if (error == ENOENT || error == ENOTDIR) throw Failure("Cannot find icon file \"" + path + "\".");
-  throw Failure("Cannot read icon file \"" + path + "\": " + SystemErrorText(error) + ".");
+  if (error == ENOENT || error == ENOTDIR) throw Failure(FailureKind::IconNotFound, {path});
+  throw Failure(FailureKind::IconUnreadable, {path, SystemErrorText(error)});
 }
 
 std::string PackedFileName(std::string_view fileName) {

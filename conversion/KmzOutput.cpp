@@ -24,7 +24,7 @@ constexpr std::size_t kStreamBuffer = std::size_t{1} << 20;
 constexpr std::size_t kIconChunk = std::size_t{64} << 10;
 
 void Check(gboolean ok) {
-  if (!ok) throw Failure(kStreamWriteError);
+  if (!ok) throw Failure(FailureKind::StreamWriteError);
 }
 
 }  // namespace
@@ -38,12 +38,12 @@ struct KmzOutput::Zip {
     const int copy = ::dup(fd);
     if (copy < 0 || (file = ::fdopen(copy, "wb")) == nullptr) {
       if (copy >= 0) ::close(copy);
-      throw Failure(kStreamWriteError);
+      throw Failure(FailureKind::StreamWriteError);
     }
     std::setvbuf(file, nullptr, _IOFBF, kStreamBuffer);
     sink = gsf_output_stdio_new_FILE("doc.kmz", file, TRUE);
     root = gsf_outfile_zip_new(sink, nullptr);
-    if (root == nullptr) throw Failure(kStreamWriteError);
+    if (root == nullptr) throw Failure(FailureKind::StreamWriteError);
     document = NewEntry(GSF_OUTFILE(root), "doc.kml");
   }
 
@@ -65,7 +65,7 @@ struct KmzOutput::Zip {
     GsfOutput* output =
         gsf_outfile_new_child_full(folder, name, FALSE, "compression-level", GSF_ZIP_DEFLATED,
                                    "deflate-level", kDeflateLevel, nullptr);
-    if (output == nullptr) throw Failure(kStreamWriteError);
+    if (output == nullptr) throw Failure(FailureKind::StreamWriteError);
     return output;
   }
 
@@ -75,7 +75,7 @@ struct KmzOutput::Zip {
     if (!in) FailIconFile(icon.path, errno);
     if (folder == nullptr) {
       folder = GSF_OUTFILE(gsf_outfile_new_child(GSF_OUTFILE(root), "files", TRUE));
-      if (folder == nullptr) throw Failure(kStreamWriteError);
+      if (folder == nullptr) throw Failure(FailureKind::StreamWriteError);
     }
     if (entry != nullptr) g_object_unref(std::exchange(entry, nullptr));  // closed already
     entry = NewEntry(GSF_OUTFILE(folder), icon.entryName.c_str());
@@ -93,7 +93,7 @@ struct KmzOutput::Zip {
     Check(gsf_output_close(GSF_OUTPUT(root)));
     Check(gsf_output_close(sink));  // flushes the stream, which stays open
     std::FILE* stream = std::exchange(file, nullptr);
-    if (std::fclose(stream) != 0) throw Failure(kStreamWriteError);
+    if (std::fclose(stream) != 0) throw Failure(FailureKind::StreamWriteError);
   }
 
   std::FILE* file = nullptr;

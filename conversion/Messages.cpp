@@ -2,10 +2,6 @@
 
 namespace merrowin {
 
-std::string NotEnoughMemoryMessage(std::string_view workbook) {
-  return "Not enough memory to convert \"" + std::string(workbook) + "\".";
-}
-
 std::string FailureDisplayText(std::string_view message) {
   std::string text(message);
   // Compared by code unit: every byte of a non-ASCII UTF-8 character sorts after ".".

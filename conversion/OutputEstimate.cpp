@@ -121,10 +121,9 @@ void RequireRoomForOutput(const ConversionOptions& options, const RecordSource& 
   if (!free) return;
   const std::uint64_t needed = EstimateOutputBytes(options, source);
   if (needed <= free->bytes) return;
-  throw Failure("Cannot create file \"" + AbsolutePath(options.outputPath) + "\". The " +
-                (FormOf(options) == KmlForm::Kmz ? "KMZ" : "KML") + " would need about " +
-                ByteSizeText(needed) + "; " + ByteSizeText(free->bytes) + " are free on " +
-                free->mountPoint);
+  throw Failure(FailureKind::NoRoomForOutput,
+                {AbsolutePath(options.outputPath), FormOf(options) == KmlForm::Kmz ? "KMZ" : "KML",
+                 ByteSizeText(needed), ByteSizeText(free->bytes), free->mountPoint});
 }
 
 std::string ByteSizeText(std::uint64_t bytes) {

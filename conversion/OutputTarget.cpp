@@ -37,7 +37,7 @@ mode_t NewFileMode() {
 }
 
 [[noreturn]] void FailCreate(const std::string& path, int error) {
-  throw Failure("Cannot create file \"" + AbsolutePath(path) + "\". " + SystemErrorText(error));
+  throw Failure(FailureKind::CannotCreateFile, {AbsolutePath(path), SystemErrorText(error)});
 }
 
 }  // namespace
@@ -60,8 +60,7 @@ OutputTarget::OutputTarget(const std::string& outputPath,
   if (exists && workbook &&
       FileIdentity{static_cast<std::uint64_t>(info.st_dev),
                    static_cast<std::uint64_t>(info.st_ino)} == *workbook) {
-    throw Failure("Cannot create file \"" + AbsolutePath(outputPath) +
-                  "\". It is the workbook being converted.");
+    throw Failure(FailureKind::OutputIsWorkbook, {AbsolutePath(outputPath)});
   }
   replace_ = !exists || S_ISREG(info.st_mode);
   if (!replace_) {
@@ -91,10 +90,10 @@ OutputTarget::~OutputTarget() {
 
 void OutputTarget::Commit() {
   if (!replace_) {
-    if (::close(std::exchange(inPlaceFd_, -1)) != 0) throw Failure(kStreamWriteError);
+    if (::close(std::exchange(inPlaceFd_, -1)) != 0) throw Failure(FailureKind::StreamWriteError);
     return;
   }
-  if (::fsync(file_.Fd()) != 0 || !file_.Close()) throw Failure(kStreamWriteError);
+  if (::fsync(file_.Fd()) != 0 || !file_.Close()) throw Failure(FailureKind::StreamWriteError);
   if (::rename(file_.Path().c_str(), path_.c_str()) != 0) FailCreate(typedPath_, errno);
   file_.Keep();
 }

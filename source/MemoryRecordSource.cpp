@@ -13,7 +13,7 @@ MemoryRecordSource::MemoryRecordSource(std::string name) : name_(std::move(name)
 
 void MemoryRecordSource::Open(Table table) {
   Close();
-  if (table.RecordCount() >= INT32_MAX) throw Failure("Too many records in one worksheet");
+  if (table.RecordCount() >= INT32_MAX) throw Failure(FailureKind::TooManyRecords);
   table_ = std::move(table);
   order_.resize(table_.RecordCount());
   std::iota(order_.begin(), order_.end(), std::uint32_t{0});
@@ -170,14 +170,12 @@ void MemoryRecordSource::DeleteRecord() {
 }
 
 void MemoryRecordSource::RequireOpen() const {
-  if (open_) return;
-  const std::string text = "Cannot perform this operation on a closed dataset";
-  throw Failure(name_.empty() ? text : name_ + ": " + text);
+  if (!open_) throw Failure(FailureKind::ClosedDataset, {name_});
 }
 
 void MemoryRecordSource::RequireField(int field) const {
   if (field < 0 || field >= FieldCount()) {
-    throw Failure("List index out of bounds (" + std::to_string(field) + ")");
+    throw Failure(FailureKind::ListIndexOutOfBounds, {std::to_string(field)});
   }
 }
 

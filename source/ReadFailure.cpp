@@ -55,7 +55,7 @@ std::string ReadFailureText(const ReadFailure& failure) {
 }
 
 WorkbookFailure::WorkbookFailure(ReadFailure failure)
-    : Failure(ReadFailureText(failure)),
+    : Failure(FailureKind::UnreadableWorkbook, {ReadFailureText(failure)}),
       failure_(std::make_shared<const ReadFailure>(std::move(failure))) {}
 
 namespace detail {

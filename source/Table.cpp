@@ -15,7 +15,7 @@ namespace merrowin {
 namespace detail {
 
 std::uint32_t TextPool::Add(std::string_view text) {
-  if (ends_.size() >= UINT32_MAX) throw Failure("Too many texts in one worksheet");
+  if (ends_.size() >= UINT32_MAX) throw Failure(FailureKind::TooManyTexts);
   bytes_.append(text);
   ends_.push_back(bytes_.size());
   return static_cast<std::uint32_t>(ends_.size() - 1);
@@ -114,7 +114,7 @@ TableBuilder::TextId TableBuilder::PoolText(std::string_view text) { return text
 
 void TableBuilder::Add(std::uint32_t row, std::uint32_t column, std::uint8_t kind,
                        std::uint64_t bits) {
-  if (column > kColumnMask) throw Failure("A worksheet column lies beyond the last one");
+  if (column > kColumnMask) throw Failure(FailureKind::ColumnBeyondLast);
   if (recordLimit_) {
     firstRow_ = std::min(firstRow_, row);
     if (std::uint64_t{row} > std::uint64_t{firstRow_} + *recordLimit_) {

@@ -1,11 +1,10 @@
 #include "ui/FailureText.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QStringList>
-#include <array>
 
 #include "conversion/Messages.h"
+#include "source/NameChoice.h"
 #include "source/ReadFailure.h"
 #include "ui/FailureDetail.h"
 #include "ui/Translations.h"
@@ -76,97 +75,77 @@ QString ReadFailureSentence(const ReadFailure& failure) {
       .arg(path);
 }
 
-// The failures the core and the window raise as plain text, known by their wording: the
-// pattern the core's sentence follows and the sentence in the user's words, its captures as %1,
-// %2. QT_TRANSLATE_NOOP marks them for the catalogues.
-struct KnownFailure {
-  const char* pattern;
-  const char* sentence;
-};
-constexpr std::array kKnownFailures{
-    KnownFailure{"^'(.*)' is not a valid integer value$",
-                 QT_TRANSLATE_NOOP("Failures", "'%1' is not a valid integer value.")},
-    KnownFailure{"^Cannot create file \"(.*)\"\\. It is the workbook being converted\\.$",
-                 QT_TRANSLATE_NOOP("Failures", "Cannot create file \"%1\". It is the workbook being converted.")},
-    KnownFailure{"^Cannot create file \"(.*)\"\\. The (KML|KMZ) would need about (.+); (.+) are "
-                 "free on (.+)$",
-                 QT_TRANSLATE_NOOP("Failures",
-                                   "Cannot create file \"%1\". The %2 would need about %3; %4 are "
-                                   "free on %5.")},
-    KnownFailure{"^Cannot create file \"(.*)\"\\. (.*)$",
-                 QT_TRANSLATE_NOOP("Failures", "Cannot create file \"%1\". %2.")},
-    KnownFailure{"^Cannot open file \"(.*)\"\\. (.*)$",
-                 QT_TRANSLATE_NOOP("Failures", "Cannot open file \"%1\". %2.")},
-    KnownFailure{"^Cannot create file \"(.*)\"\\.$",
-                 QT_TRANSLATE_NOOP("Failures", "Cannot create file \"%1\".")},
-    KnownFailure{"^Cannot read icon file \"(.*)\": (.*)\\.$",
-                 QT_TRANSLATE_NOOP("Failures", "Cannot read icon file \"%1\": %2.")},
-    KnownFailure{"^Column \"(.*)\" not found; the columns are: (.*)$",
-                 QT_TRANSLATE_NOOP("Failures", "Column \"%1\" not found; the columns are: %2.")},
-    KnownFailure{"^Column \"(.*)\" not found; the sheet has no columns$",
-                 QT_TRANSLATE_NOOP("Failures", "Column \"%1\" not found; the sheet has no columns.")},
-    KnownFailure{"^The delimiter must be one ASCII character other than a quote or a line break$",
-                 QT_TRANSLATE_NOOP("Failures",
-                                   "The delimiter must be one ASCII character other than a quote or a "
-                                   "line break.")},
-    KnownFailure{"^Cannot find icon file \"(.*)\"\\.$",
-                 QT_TRANSLATE_NOOP("Failures", "Cannot find icon file \"%1\".")},
-    KnownFailure{"^Not enough memory to convert \"(.*)\"\\.$",
-                 QT_TRANSLATE_NOOP("Failures", "Not enough memory to convert \"%1\".")},
-    KnownFailure{"^Unknown picture file extension \\(\\.(.*)\\)$",
-                 QT_TRANSLATE_NOOP("Failures", "Unknown picture file extension (.%1).")},
-    KnownFailure{"^List index out of bounds \\((\\d+)\\)$",
-                 QT_TRANSLATE_NOOP("Failures", "List index out of bounds (%1).")},
-    KnownFailure{"^Stream write error$",
-                 QT_TRANSLATE_NOOP("Failures", "The file could not be written to the end.")},
-    KnownFailure{"^(?:.*: )?Cannot perform this operation on a closed dataset\\.$",
-                 QT_TRANSLATE_NOOP("Failures", "No workbook is open.")},
-    KnownFailure{"^Bitmap image is not valid$",
-                 QT_TRANSLATE_NOOP("Failures", "Bitmap image is not valid.")},
-    KnownFailure{"^Icon image is not valid$",
-                 QT_TRANSLATE_NOOP("Failures", "Icon image is not valid.")},
-    KnownFailure{"^Metafile is not valid$",
-                 QT_TRANSLATE_NOOP("Failures", "Metafile is not valid.")},
-    KnownFailure{"^Too many records in one worksheet$",
-                 QT_TRANSLATE_NOOP("Failures", "Too many records in one worksheet.")},
-    KnownFailure{"^Too many texts in one worksheet$",
-                 QT_TRANSLATE_NOOP("Failures", "Too many texts in one worksheet.")},
-    KnownFailure{"^A worksheet column lies beyond the last one$",
-                 QT_TRANSLATE_NOOP("Failures", "A worksheet column lies beyond the last one.")},
-};
-
-QString KnownFailureSentence(const QString& message, const std::exception& failure) {
-  // The first field beyond the sheet is the sheet's column count; with the typed count known,
-  // both numbers are named.
-  static const QRegularExpression outOfBounds(QStringLiteral("^List index out of bounds \\((\\d+)\\)$"));
-  const auto* conversion = dynamic_cast<const ConversionFailure*>(&failure);
-  if (const auto match = outOfBounds.match(message); match.hasMatch() && conversion != nullptr) {
-    return QCoreApplication::translate("Failures", "The field count %1 is more than the sheet's %2 columns.")
-        .arg(conversion->FieldCount().trimmed(), match.captured(1));
+QString FailureSentence(const Failure& failure, const std::exception& thrown) {
+  const std::vector<std::string>& details = failure.Details();
+  const auto at = [&details](std::size_t index) {
+    return index < details.size() ? FromUtf8(details[index]) : QString();
+  };
+  // Each sentence is filled in one pass, so a "%2" inside a path is not taken for a place holder.
+  switch (failure.Kind()) {
+    case FailureKind::TooManyTexts:
+      return QCoreApplication::translate("Failures", "Too many texts in one worksheet.");
+    case FailureKind::ColumnBeyondLast:
+      return QCoreApplication::translate("Failures", "A worksheet column lies beyond the last one.");
+    case FailureKind::BadDelimiter:
+      return QCoreApplication::translate("Failures",
+                                         "The delimiter must be one ASCII character other than a quote or a "
+                                         "line break.");
+    case FailureKind::TooManyRecords:
+      return QCoreApplication::translate("Failures", "Too many records in one worksheet.");
+    case FailureKind::ClosedDataset:
+      return QCoreApplication::translate("Failures", "No workbook is open.");
+    case FailureKind::ListIndexOutOfBounds:
+      // The first field beyond the sheet is the sheet's column count; with the typed count
+      // known, both numbers are named.
+      if (const auto* conversion = dynamic_cast<const ConversionFailure*>(&thrown)) {
+        return QCoreApplication::translate("Failures", "The field count %1 is more than the sheet's %2 columns.")
+            .arg(conversion->FieldCount().trimmed(), at(0));
+      }
+      return QCoreApplication::translate("Failures", "List index out of bounds (%1).").arg(at(0));
+    case FailureKind::NoRoomForOutput:
+      return QCoreApplication::translate("Failures",
+                                         "Cannot create file \"%1\". The %2 would need about %3; %4 are "
+                                         "free on %5.")
+          .arg(at(0), at(1), at(2), at(3), at(4));
+    case FailureKind::StreamWriteError:
+      return QCoreApplication::translate("Failures", "The file could not be written to the end.");
+    case FailureKind::IconNotFound:
+      return QCoreApplication::translate("Failures", "Cannot find icon file \"%1\".").arg(at(0));
+    case FailureKind::IconUnreadable:
+      return QCoreApplication::translate("Failures", "Cannot read icon file \"%1\": %2.").arg(at(0), at(1));
+    case FailureKind::CannotCreateFile:
+      return at(1).isEmpty()
+                 ? QCoreApplication::translate("Failures", "Cannot create file \"%1\".").arg(at(0))
+                 : QCoreApplication::translate("Failures", "Cannot create file \"%1\". %2.").arg(at(0), at(1));
+    case FailureKind::OutputIsWorkbook:
+      return QCoreApplication::translate("Failures", "Cannot create file \"%1\". It is the workbook being converted.")
+          .arg(at(0));
+    case FailureKind::NotAnInteger:
+      return QCoreApplication::translate("Failures", "'%1' is not a valid integer value.").arg(at(0));
+    case FailureKind::NotEnoughMemory:
+      return QCoreApplication::translate("Failures", "Not enough memory to convert \"%1\".").arg(at(0));
+    case FailureKind::ColumnNotFound:
+      // The columns as the core lists them.
+      return details.size() < 2
+                 ? QCoreApplication::translate("Failures", "Column \"%1\" not found; the sheet has no columns.")
+                       .arg(at(0))
+                 : QCoreApplication::translate("Failures", "Column \"%1\" not found; the columns are: %2.")
+                       .arg(at(0), FromUtf8(merrowin::NameList({details.begin() + 1, details.end()})));
+    case FailureKind::CannotOpenFile:
+      return QCoreApplication::translate("Failures", "Cannot open file \"%1\". %2.").arg(at(0), at(1));
+    case FailureKind::UnknownPictureExtension:
+      return QCoreApplication::translate("Failures", "Unknown picture file extension (.%1).").arg(at(0));
+    case FailureKind::BitmapInvalid:
+      return QCoreApplication::translate("Failures", "Bitmap image is not valid.");
+    case FailureKind::IconInvalid:
+      return QCoreApplication::translate("Failures", "Icon image is not valid.");
+    case FailureKind::MetafileInvalid:
+      return QCoreApplication::translate("Failures", "Metafile is not valid.");
+    case FailureKind::UnreadableWorkbook:  // the reader's account went with the WorkbookFailure
+    case FailureKind::Worded:
+      break;
   }
-  for (const KnownFailure& known : kKnownFailures) {
-    const QRegularExpression pattern(QString::fromUtf8(known.pattern));
-    const QRegularExpressionMatch match = pattern.match(message);
-    if (!match.hasMatch()) continue;
-    // Filled in one pass, so a "%2" inside a path is not taken for a place holder.
-    const QString sentence = QCoreApplication::translate("Failures", known.sentence);
-    const QStringList captured = match.capturedTexts().mid(1);
-    switch (captured.size()) {
-      case 0:
-        return sentence;
-      case 1:
-        return sentence.arg(captured[0]);
-      case 2:
-        return sentence.arg(captured[0], captured[1]);
-      case 3:
-        return sentence.arg(captured[0], captured[1], captured[2]);
-      case 4:
-        return sentence.arg(captured[0], captured[1], captured[2], captured[3]);
-      default:
-        return sentence.arg(captured[0], captured[1], captured[2], captured[3], captured.value(4));
-    }
-  }
-  return QString::fromStdString(FailureDisplayText(message.toStdString()));
+  return QString::fromStdString(FailureDisplayText(failure.what()));
 }
 
 }  // namespace
@@ -176,7 +155,8 @@ QString FailureText(const std::exception& failure) {
   if (const auto* workbook = dynamic_cast<const WorkbookFailure*>(&failure)) {
     return ReadFailureSentence(workbook->Reason());
   }
-  return KnownFailureSentence(QString::fromStdString(failure.what()), failure);
+  if (const auto* known = dynamic_cast<const Failure*>(&failure)) return FailureSentence(*known, failure);
+  return QString::fromStdString(FailureDisplayText(failure.what()));
 }
 
 }  // namespace merrowin::ui

@@ -9,11 +9,11 @@
 namespace merrowin::ui {
 
 // A failure of the conversion, carrying the field count the user typed, so that a count beyond
-// the sheet's columns can be told in those terms. Its what() is the core's text unchanged.
+// the sheet's columns can be told in those terms. Its kind, details and what() are the core's.
 class ConversionFailure : public Failure {
  public:
-  ConversionFailure(const std::string& message, QString fieldCount)
-      : Failure(message), fieldCount_(std::move(fieldCount)) {}
+  ConversionFailure(const Failure& failure, QString fieldCount)
+      : Failure(failure), fieldCount_(std::move(fieldCount)) {}
   const QString& FieldCount() const { return fieldCount_; }
 
  private:

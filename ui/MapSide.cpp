@@ -80,8 +80,8 @@ void MapSide::SaveImageClick() {
   const auto path = ExecuteFileDialog(*saveDialog_);
   if (path && !View()->SaveImage(*path)) {
     // The words the conversion uses for an output it cannot create.
-    throw Failure("Cannot create file \"" + QFileInfo(*path).absoluteFilePath().toStdString() +
-                  "\".");
+    throw Failure(FailureKind::CannotCreateFile,
+                  {QFileInfo(*path).absoluteFilePath().toStdString(), {}});
   }
 }
 

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cerrno>
+#include <optional>
 #include <string>
 
 #include "source/Failure.h"
@@ -37,7 +38,7 @@ std::string SentenceErrorText(int error) {
 
 QByteArray ReadPictureFile(const QString& path) {
   const auto fail = [&path](int error) {
-    return Failure("Cannot open file \"" + Utf8(path) + "\". " + SentenceErrorText(error));
+    return Failure(FailureKind::CannotOpenFile, {Utf8(path), SentenceErrorText(error)});
   };
   const int fd = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
@@ -64,14 +65,16 @@ QByteArray ReadPictureFile(const QString& path) {
   return bytes;
 }
 
-QPixmap DecodeRaster(const QByteArray& bytes, const char* format, const char* invalidText) {
+// `invalid` says what a picture that does not decode is; without it, Qt's reader says why.
+QPixmap DecodeRaster(const QByteArray& bytes, const char* format,
+                     std::optional<FailureKind> invalid) {
   QBuffer buffer;
   buffer.setData(bytes);
   QImageReader reader(&buffer, format);
   reader.setDecideFormatFromContent(false);
   const QImage image = reader.read();
   if (image.isNull()) {
-    throw Failure(invalidText != nullptr ? std::string(invalidText) : Utf8(reader.errorString()));
+    throw invalid ? Failure(*invalid) : Failure(FailureKind::Worded, {Utf8(reader.errorString())});
   }
   return QPixmap::fromImage(image);
 }
@@ -79,7 +82,7 @@ QPixmap DecodeRaster(const QByteArray& bytes, const char* format, const char* in
 QPixmap RenderSvg(const QByteArray& svg) {
   QSvgRenderer renderer(svg);
   if (svg.isEmpty() || !renderer.isValid()) {
-    throw Failure("Metafile is not valid");
+    throw Failure(FailureKind::MetafileInvalid);
   }
   QSize size = renderer.defaultSize();
   if (size.isEmpty()) {
@@ -143,17 +146,17 @@ QPixmap LoadPicture(const QString& path) {
     known = known || candidate.extension == format;
   }
   if (!known) {
-    throw Failure("Unknown picture file extension (." + Utf8(extension) + ")");
+    throw Failure(FailureKind::UnknownPictureExtension, {Utf8(extension)});
   }
   const QByteArray bytes = ReadPictureFile(path);
   if (format == QLatin1String("png")) {
-    return DecodeRaster(bytes, "png", nullptr);
+    return DecodeRaster(bytes, "png", std::nullopt);
   }
   if (format == QLatin1String("bmp")) {
-    return DecodeRaster(bytes, "bmp", "Bitmap image is not valid");
+    return DecodeRaster(bytes, "bmp", FailureKind::BitmapInvalid);
   }
   if (format == QLatin1String("ico")) {
-    return DecodeRaster(bytes, "ico", "Icon image is not valid");
+    return DecodeRaster(bytes, "ico", FailureKind::IconInvalid);
   }
   if (format == QLatin1String("emf")) {
     return RenderSvg(EnhancedMetafileToSvg(bytes));

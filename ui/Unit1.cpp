@@ -266,7 +266,7 @@ void TForm1::OfferIconNextToOutput(const ConversionOptions& options) {
   if (QFileInfo::exists(target) || !QFileInfo::exists(chosenIcon_)) return;
   if (!OfferIconCopy(chosenIcon_, folder.path())) return;
   if (!QFile::copy(chosenIcon_, target)) {
-    throw Failure(tr("无法把图标复制到“%1”").arg(target).toStdString());
+    throw Failure(FailureKind::Worded, {tr("无法把图标复制到“%1”").arg(target).toStdString()});
   }
 }
 
@@ -317,7 +317,7 @@ void TForm1::Button1Click() {
       return RunConversion(options, mainCore, &progress);
     } catch (const Failure& failure) {
       // With the count typed, so that a count beyond the sheet is told in those terms.
-      throw ConversionFailure(failure.what(), Edit3->text());
+      throw ConversionFailure(failure, Edit3->text());
     }
   }();
   followCursor();

@@ -7,7 +7,6 @@
 #include <new>
 
 #include "conversion/IntegerText.h"
-#include "conversion/Messages.h"
 #include "source/Workbook.h"
 #include "ui/BackgroundRead.h"
 #include "ui/ChoicePanel.h"
@@ -86,7 +85,7 @@ void TForm1::ReadSheet(const std::string& workbook, const SheetChoice& sheet) {
     throw;
   } catch (const std::bad_alloc&) {
     // Read to be converted: the same words as when the conversion itself runs out.
-    throw Failure(NotEnoughMemoryMessage(workbook));
+    throw Failure(FailureKind::NotEnoughMemory, {workbook});
   }
   const int shown = DataSource1->columnCount();
   Edit3->setText(QString::number(shown));

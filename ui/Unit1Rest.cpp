@@ -7,7 +7,6 @@
 #include <new>
 #include <optional>
 
-#include "conversion/Messages.h"
 #include "ui/BackgroundRead.h"
 #include "ui/ChoicePanel.h"
 #include "ui/ColumnChoiceBar.h"
@@ -63,7 +62,7 @@ void TForm1::RestArrived() {
     try {
       throw;
     } catch (const std::bad_alloc&) {
-      throw Failure(NotEnoughMemoryMessage(workbook));
+      throw Failure(FailureKind::NotEnoughMemory, {workbook});
     }
   }
   const int before = DataSource1->columnCount();

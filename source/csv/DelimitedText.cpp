@@ -172,7 +172,7 @@ Table ReadDelimitedText(std::FILE* file, const std::string& path,
                         const DelimitedTextOptions& options, const std::string& sheetName,
                         Progress* progress, std::optional<std::uint32_t> recordLimit) {
   if (options.delimiter && !IsUsableDelimiter(*options.delimiter)) {
-    throw Failure("The delimiter must be one ASCII character other than a quote or a line break");
+    throw Failure(FailureKind::BadDelimiter);
   }
   Encoding encoding;
   try {

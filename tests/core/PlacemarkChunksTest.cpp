@@ -36,7 +36,7 @@ class FailingSource final : public RecordSource {
   int FieldCount() const override { return source_.FieldCount(); }
   std::string FieldDisplayName(int field) const override { return source_.FieldDisplayName(field); }
   std::string FieldText(int field) const override {
-    if (source_.CurrentRecord() == failAt_) throw Failure("record " + std::to_string(failAt_));
+    if (source_.CurrentRecord() == failAt_) throw Failure(FailureKind::Worded, {"record " + std::to_string(failAt_)});
     return source_.FieldText(field);
   }
   Value FieldValue(int field) const override {
@@ -68,7 +68,7 @@ Built Build(const ConversionOptions& options, RecordSource& source, int failingP
     BuildConversionDocument(
         options, source,
         [&](std::string piece) {
-          if (static_cast<int>(built.pieces.size()) == failingPiece) throw Failure("disk full");
+          if (static_cast<int>(built.pieces.size()) == failingPiece) throw Failure(FailureKind::Worded, {"disk full"});
           built.pieces.push_back(std::move(piece));
         },
         nullptr, &plan);

@@ -11,10 +11,14 @@
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <set>
 
 #include "DialogScript.h"
 #include "conversion/ColumnChoice.h"
+#include "conversion/Messages.h"
 #include "source/ReadFailure.h"
 #include "ui/FailureText.h"
 #include "ui/Translations.h"
@@ -53,6 +57,92 @@ std::vector<Message> ReadMessages(const QString& path) {
     }
   }
   return messages;
+}
+
+// One failure of every kind as its thrower raises it, with the details its sentence must show
+// (a path holding "%2" catches a sentence filled in two passes).
+struct ThrownFailure {
+  const char* name;
+  std::function<void()> raise;
+  std::vector<std::string> shown;
+};
+
+std::vector<ThrownFailure> FailuresOfEveryKind() {
+  using merrowin::Failure;
+  using Kind = merrowin::FailureKind;
+  merrowin::ReadFailure notSpreadsheet;
+  notSpreadsheet.path = "/tmp/表 %2.xls";
+  return {
+      {"too many texts", [] { throw Failure(Kind::TooManyTexts); }, {}},
+      {"column beyond the last", [] { throw Failure(Kind::ColumnBeyondLast); }, {}},
+      {"bad delimiter", [] { throw Failure(Kind::BadDelimiter); }, {}},
+      {"too many records", [] { throw Failure(Kind::TooManyRecords); }, {}},
+      {"closed dataset", [] { throw Failure(Kind::ClosedDataset, {"mainCore"}); }, {}},
+      {"list index", [] { throw Failure(Kind::ListIndexOutOfBounds, {"4"}); }, {"4"}},
+      {"field count beyond the columns",
+       [] {
+         throw merrowin::ui::ConversionFailure(Failure(Kind::ListIndexOutOfBounds, {"4"}),
+                                               QStringLiteral(" 10"));
+       },
+       {"4", "10"}},
+      {"no room for the output",
+       [] {
+         throw Failure(Kind::NoRoomForOutput, {"/tmp/甲 %2.kmz", "KMZ", "33.5 TB", "9.8 GB", "/mnt/盘"});
+       },
+       {"/tmp/甲 %2.kmz", "KMZ", "33.5 TB", "9.8 GB", "/mnt/盘"}},
+      {"stream write error", [] { throw Failure(Kind::StreamWriteError); }, {}},
+      {"icon not found", [] { throw Failure(Kind::IconNotFound, {"/tmp/图 %2.png"}); }, {"/tmp/图 %2.png"}},
+      {"icon unreadable",
+       [] { throw Failure(Kind::IconUnreadable, {"/tmp/i %2.png", "Permission denied"}); },
+       {"/tmp/i %2.png", "Permission denied"}},
+      {"cannot create file",
+       [] { throw Failure(Kind::CannotCreateFile, {"/tmp/o %2.kml", "Read-only file system"}); },
+       {"/tmp/o %2.kml", "Read-only file system"}},
+      {"cannot create file, no reason",
+       [] { throw Failure(Kind::CannotCreateFile, {"/tmp/map %1.png", {}}); },
+       {"/tmp/map %1.png"}},
+      {"output is the workbook", [] { throw Failure(Kind::OutputIsWorkbook, {"/tmp/a %2.xls"}); },
+       {"/tmp/a %2.xls"}},
+      {"not an integer", [] { throw Failure(Kind::NotAnInteger, {"1O"}); }, {"1O"}},
+      {"not enough memory", [] { throw Failure(Kind::NotEnoughMemory, {"/tmp/大 %2.xlsx"}); },
+       {"/tmp/大 %2.xlsx"}},
+      {"column not found", [] { throw merrowin::ColumnNotFound("经度2", {"名称", "经度"}); },
+       {"经度2", "名称, 经度"}},
+      {"column not found, no columns", [] { throw merrowin::ColumnNotFound("3", {}); }, {"3"}},
+      {"cannot open file",
+       [] { throw Failure(Kind::CannotOpenFile, {"/tmp/p %2.bmp", "No such file or directory"}); },
+       {"/tmp/p %2.bmp", "No such file or directory"}},
+      {"unknown picture extension", [] { throw Failure(Kind::UnknownPictureExtension, {"GIF"}); },
+       {"GIF"}},
+      {"bitmap invalid", [] { throw Failure(Kind::BitmapInvalid); }, {}},
+      {"icon invalid", [] { throw Failure(Kind::IconInvalid); }, {}},
+      {"metafile invalid", [] { throw Failure(Kind::MetafileInvalid); }, {}},
+      {"unreadable workbook", [notSpreadsheet] { throw merrowin::WorkbookFailure(notSpreadsheet); },
+       {"/tmp/表 %2.xls"}},
+      // Worded by the window's catalogue already: shown as given.
+      {"worded", [] { throw Failure(Kind::Worded, {"无法把图标复制到“/tmp/x.png”"}); }, {}},
+  };
+}
+
+// What the error box says about the failure `row` raises, and the core's text of it.
+struct ShownFailure {
+  QString text;
+  std::string core;
+  merrowin::FailureKind kind = merrowin::FailureKind::Worded;
+};
+
+ShownFailure Show(const ThrownFailure& row) {
+  try {
+    row.raise();
+  } catch (const merrowin::Failure& failure) {
+    return {merrowin::ui::FailureText(failure), failure.what(), failure.Kind()};
+  }
+  return {};
+}
+
+// A Han character or CJK punctuation.
+bool HasChinese(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; });
 }
 
 }  // namespace
@@ -120,20 +210,33 @@ class TranslationsTest : public QObject {
   // Without a catalogue (the C locale) a failure reads exactly as the core words it.
   void untranslatedFailuresKeepTheCoresText() {
     QVERIFY(!merrowin::ui::WindowTranslated());
-    const merrowin::ui::ConversionFailure outOfBounds("List index out of bounds (4)",
-                                                      QStringLiteral("10"));
+    const merrowin::ui::ConversionFailure outOfBounds(
+        merrowin::Failure(merrowin::FailureKind::ListIndexOutOfBounds, {"4"}), QStringLiteral("10"));
     // The error box's rule adds no full stop after ")".
     QCOMPARE(merrowin::ui::FailureText(outOfBounds), QStringLiteral("List index out of bounds (4)"));
-    QCOMPARE(merrowin::ui::FailureText(merrowin::Failure("Icon image is not valid")),
+    QCOMPARE(merrowin::ui::FailureText(merrowin::Failure(merrowin::FailureKind::IconInvalid)),
              QStringLiteral("Icon image is not valid."));
+  }
+
+  // Untranslated, every kind reads as the core words it (the command line's text).
+  void everyKindOfFailureUntranslated() {
+    QVERIFY(!merrowin::ui::WindowTranslated());
+    std::set<merrowin::FailureKind> kinds;
+    for (const ThrownFailure& row : FailuresOfEveryKind()) {
+      const ShownFailure shown = Show(row);
+      kinds.insert(shown.kind);
+      QVERIFY2(!shown.core.empty(), row.name);
+      QCOMPARE(shown.text, QString::fromStdString(merrowin::FailureDisplayText(shown.core)));
+    }
+    QCOMPARE(kinds.size(), static_cast<std::size_t>(merrowin::FailureKind::Worded) + 1);
   }
 
   // Last, as a translator stays installed: the window and its failures in plain Chinese.
   void chineseWindowAndFailures() {
     QVERIFY(merrowin::ui::InstallTranslations(*qApp, QLocale(QStringLiteral("zh_CN")), {kCatalogues}));
     QVERIFY(merrowin::ui::WindowTranslated());
-    const merrowin::ui::ConversionFailure outOfBounds("List index out of bounds (4)",
-                                                      QStringLiteral("10"));
+    const merrowin::ui::ConversionFailure outOfBounds(
+        merrowin::Failure(merrowin::FailureKind::ListIndexOutOfBounds, {"4"}), QStringLiteral("10"));
     QCOMPARE(merrowin::ui::FailureText(outOfBounds),
              QStringLiteral("字段数 10 超过了工作表的列数 4。"));
     merrowin::ReadFailure noSheet;
@@ -142,10 +245,10 @@ class TranslationsTest : public QObject {
     noSheet.worksheets = {"数据", "说明"};
     QCOMPARE(merrowin::ui::FailureText(merrowin::WorkbookFailure(noSheet)),
              QStringLiteral("“/tmp/a.xls”中没有名为 sheet1 的工作表（它的工作表有：数据、说明）。"));
-    QCOMPARE(merrowin::ui::FailureText(merrowin::Failure("'abc' is not a valid integer value")),
+    QCOMPARE(merrowin::ui::FailureText(merrowin::Failure(merrowin::FailureKind::NotAnInteger, {"abc"})),
              QStringLiteral("“abc”不是有效的整数。"));
     // A failure of no known kind still reaches the user, in the core's words.
-    QCOMPARE(merrowin::ui::FailureText(merrowin::Failure("Something new")),
+    QCOMPARE(merrowin::ui::FailureText(std::runtime_error("Something new")),
              QStringLiteral("Something new."));
 
     DialogScript dialogs;
@@ -214,9 +317,8 @@ class TranslationsTest : public QObject {
          merrowin::ui::FailureText(merrowin::ColumnNotFound("经度2", {"名称", "经度"})),
          "找不到列“经度2”；表中的列有：名称, 经度。"},
         {"no room for the output",
-         merrowin::ui::FailureText(merrowin::Failure(
-             "Cannot create file \"/tmp/o.kml\". The KML would need about 33.5 TB; 9.8 GB are free "
-             "on /tmp")),
+         merrowin::ui::FailureText(merrowin::Failure(merrowin::FailureKind::NoRoomForOutput,
+                                                     {"/tmp/o.kml", "KML", "33.5 TB", "9.8 GB", "/tmp"})),
          "无法创建文件“/tmp/o.kml”：这个 KML 文件大约需要 33.5 TB，而 /tmp 上只剩 9.8 GB 的空间。"},
         {"column not found, no columns",
          merrowin::ui::FailureText(merrowin::ColumnNotFound("3", {})), "找不到列“3”；工作表里没有列。"},
@@ -224,6 +326,23 @@ class TranslationsTest : public QObject {
     for (const auto& row : rows) {
       QVERIFY2(row.shown == QString::fromUtf8(row.expected),
                qPrintable(QString::fromUtf8(row.name) + ": " + row.shown));
+    }
+  }
+
+  // Every kind reads in Chinese, not in the core's English (Chinese beside the details), with its
+  // details given whole.
+  // Still under the Chinese catalogue.
+  void everyKindOfFailureInChinese() {
+    QVERIFY(merrowin::ui::WindowTranslated());
+    for (const ThrownFailure& row : FailuresOfEveryKind()) {
+      const ShownFailure shown = Show(row);
+      QString wording = shown.text;
+      for (const std::string& detail : row.shown) {
+        const QString text = QString::fromStdString(detail);
+        QVERIFY2(wording.contains(text), qPrintable(QString::fromUtf8(row.name) + ": " + shown.text));
+        wording.remove(text);
+      }
+      QVERIFY2(HasChinese(wording), qPrintable(QString::fromUtf8(row.name) + ": " + shown.text));
     }
   }
 

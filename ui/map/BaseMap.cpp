@@ -38,9 +38,10 @@ std::int32_t Zigzag(std::uint32_t value) {
 }
 
 [[noreturn]] void Damaged(std::size_t offset) {
-  throw Failure(QCoreApplication::translate("BaseMap", "The base map is damaged (offset %1).")
-                    .arg(offset)
-                    .toStdString());
+  throw Failure(FailureKind::Worded,
+                {QCoreApplication::translate("BaseMap", "The base map is damaged (offset %1).")
+                     .arg(offset)
+                     .toStdString()});
 }
 
 // Reads one layer. Every count is checked against the bytes left before it is trusted: a
@@ -104,8 +105,9 @@ const BaseMapLayer* BaseMap::Find(BaseMapLayerKind kind) const {
 
 BaseMap ReadBaseMap(const QByteArray& bytes) {
   if (!bytes.startsWith(QByteArray::fromRawData(kMagic.data(), kMagic.size()))) {
-    throw Failure(
-        QCoreApplication::translate("BaseMap", "The base map is no Merrowin base map.").toStdString());
+    throw Failure(FailureKind::Worded,
+                  {QCoreApplication::translate("BaseMap", "The base map is no Merrowin base map.")
+                       .toStdString()});
   }
   // What follows the magic is qCompress's form: the size big-endian, then a zlib stream.
   const QByteArray payload = qUncompress(bytes.mid(static_cast<qsizetype>(kMagic.size())));
@@ -122,9 +124,10 @@ BaseMap ReadBaseMap(const QByteArray& bytes) {
 BaseMap LoadBaseMap(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    throw Failure(QCoreApplication::translate("BaseMap", "Cannot open file \"%1\". %2")
-                      .arg(path, file.errorString())
-                      .toStdString());
+    throw Failure(FailureKind::Worded,
+                  {QCoreApplication::translate("BaseMap", "Cannot open file \"%1\". %2")
+                       .arg(path, file.errorString())
+                       .toStdString()});
   }
   return ReadBaseMap(file.readAll());
 }
