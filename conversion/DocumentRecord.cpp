@@ -30,34 +30,31 @@ void DocumentRecords::Follow(int record) {
 }
 
 bool DocumentRecords::Read(RecordToBuild& item, const More& more) {
-  Place& place = item.place;
-  const int record = item.record;
-  DocumentProblems found;
-  bool written = false;
+  // Without views the source's one cursor is read under the lock, a record at a time.
+  std::unique_lock lock(mutex_, std::defer_lock);
+  RecordSource* at = &source_;
   if (views_) {
     if (!item.view) item.view = source_.ReadingView();
-    RecordSource& view = *item.view;
-    view.MoveTo(record);
-    written = ReadDocumentRecord(place, view, record, options_, found);
-    if (written && more) more(view, found);
-    if (found.coordinates.empty() && found.times.empty() && found.datumShifts.points == 0) {
-      return written;
+    at = item.view.get();
+    at->MoveTo(item.record);
+  } else {
+    lock.lock();
+    // Records mostly come one after another; a cursor that can only go forward goes no
+    // further than it must.
+    if (item.record == cursor_ + 1 && cursor_ >= 0) {
+      source_.MoveNext();
+    } else {
+      source_.MoveTo(item.record);
     }
-    std::lock_guard lock(mutex_);
-    Gather(found);
+    cursor_ = item.record;
+  }
+  DocumentProblems found;
+  const bool written = ReadDocumentRecord(item.place, *at, item.record, options_, found);
+  if (written && more) more(*at, found);
+  if (found.coordinates.empty() && found.times.empty() && found.datumShifts.points == 0) {
     return written;
   }
-  std::lock_guard lock(mutex_);
-  // Records mostly come one after another; a cursor that can only go forward goes no further
-  // than it must.
-  if (record == cursor_ + 1 && cursor_ >= 0) {
-    source_.MoveNext();
-  } else {
-    source_.MoveTo(record);
-  }
-  cursor_ = record;
-  written = ReadDocumentRecord(place, source_, record, options_, found);
-  if (written && more) more(source_, found);
+  if (!lock.owns_lock()) lock.lock();
   Gather(found);
   return written;
 }

@@ -17,6 +17,7 @@
 using merrowin::ui::BaseMapLayerKind;
 using merrowin::ui::MapPanel;
 using merrowin::ui::MapPoint;
+using merrowin::ui::MapPointSet;
 using merrowin::ui::MapView;
 
 namespace {
@@ -34,13 +35,15 @@ const Place kPlaces[] = {{"北京", 116.397, 39.909},
                          {"三亚", 109.51, 18.25}};
 constexpr int kBeijing = 0, kShanghai = 1, kKashgar = 2, kSanya = 3;
 
-std::vector<MapPoint> Points() {
+MapPointSet Points() {
   std::vector<MapPoint> points;
   for (int record = 0; record < 4; ++record) {
     const Place& place = kPlaces[record];
     points.push_back({record, place.longitude, place.latitude, QString::fromUtf8(place.name)});
   }
-  return points;
+  MapPointSet set;
+  set.Assign(std::move(points));
+  return set;
 }
 
 // Web Mercator written out here, apart from the widget's own: the widget position of a place

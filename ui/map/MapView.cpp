@@ -50,10 +50,6 @@ MapView::MapView(QWidget* parent) : QWidget(parent) {
   setMinimumSize(200, 150);
 }
 
-void MapView::SetPoints(std::vector<MapPoint> points) {
-  points_.Assign(std::move(points));
-  update();
-}
 
 void MapView::SetPoints(MapPointSet points) {
   points_.Assign(std::move(points));

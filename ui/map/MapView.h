@@ -27,7 +27,6 @@ class MapView final : public QWidget {
   explicit MapView(QWidget* parent = nullptr);
 
   // Replaces every point; the view stays where it is (FitAll shows them all).
-  void SetPoints(std::vector<MapPoint> points);
   void SetPoints(MapPointSet points);
   // Adds the record's point or moves it, as after its coordinates were edited.
   void SetPoint(const MapPoint& point);
